@@ -7,7 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-build_packages=(cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core)
+build_packages=(cmake g++ make pkg-config qt6-base-dev libxcb1-dev libgtest-dev libbenchmark-dev
+    fonts-dejavu-core fonts-dejavu-extra)
 test_packages=(xvfb xauth openbox xdotool xclip x11-utils wmctrl)
 
 usage() {

@@ -1,0 +1,19 @@
+#include "ui/look.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QStyleFactory>
+
+namespace quorvel {
+
+void ApplyLook(QApplication& app) {
+    if (auto* fusion = QStyleFactory::create(QStringLiteral("Windows"))) {
+        QApplication::setStyle(fusion); // the application takes ownership
+    }
+    QFont font(QStringLiteral("DejaVu Sans Condensed"));
+    font.setPixelSize(10); // device-independent, like the layout: 7.5 pt at 96 dpi
+    font.setStyleHint(QFont::SansSerif);
+    app.setFont(font);
+}
+
+} // namespace quorvel

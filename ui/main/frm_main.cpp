@@ -1,0 +1,321 @@
+#include "ui/main/frm_main.h"
+
+#include "compose/fixed_lists.h"
+#include "ui/about/frm_about.h"
+#include "ui/main/qt_text.h"
+#include "ui/main/result_panel.h"
+#include "ui/twips.h"
+#include "ui/main/warning_box.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <limits>
+
+namespace quorvel {
+namespace {
+
+// The client area, light grey behind the controls.
+QWidget* FormSurface(QWidget* parent) {
+    auto* surface = new QWidget(parent);
+    surface->setObjectName(QStringLiteral("surface"));
+    surface->setFixedSize(TwipsSize(6975, 6750));
+    QPalette palette = surface->palette();
+    palette.setColor(QPalette::Window, QColor(192, 192, 192));
+    // Greyed captions stay readable on the grey.
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
+    surface->setPalette(palette);
+    surface->setAutoFillBackground(true);
+    return surface;
+}
+
+template <typename Widget>
+Widget* Place(Widget* widget, const char* name, const QRect& twipsRect) {
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(twipsRect);
+    return widget;
+}
+
+QGroupBox* Frame(QWidget* parent, const char* name, const QString& caption, QRect rect) {
+    return Place(new QGroupBox(caption, parent), name, rect);
+}
+
+// A single-line box with no length limit of its own (Qt would cut at 32767 characters).
+QLineEdit* TextBox(QWidget* parent, const char* name, QRect rect, bool enabled = true) {
+    auto* box = Place(new QLineEdit(parent), name, rect);
+    box->setMaxLength(std::numeric_limits<int>::max());
+    box->setEnabled(enabled);
+    return box;
+}
+
+QCheckBox* CheckBox(QWidget* parent, const char* name, const QString& caption, QRect rect,
+                    bool checked) {
+    auto* box = Place(new QCheckBox(caption, parent), name, rect);
+    box->setChecked(checked);
+    return box;
+}
+
+QRadioButton* Option(QWidget* parent, const char* name, const QString& caption, QRect rect,
+                     bool chosen) {
+    auto* option = Place(new QRadioButton(caption, parent), name, rect);
+    option->setChecked(chosen);
+    return option;
+}
+
+QLabel* Label(QWidget* parent, const char* name, const QString& caption, QRect rect,
+              bool enabled = true) {
+    auto* label = Place(new QLabel(caption, parent), name, rect);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setEnabled(enabled);
+    return label;
+}
+
+QComboBox* DropDownList(QWidget* parent, const char* name, QRect rect, bool enabled = true) {
+    auto* list = Place(new QComboBox(parent), name, rect);
+    list->setEditable(false);
+    list->setEnabled(enabled);
+    return list;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const QString& caption, QRect rect) {
+    auto* button = Place(new QPushButton(caption, parent), name, rect);
+    button->setAutoDefault(false); // Enter and Esc do nothing by themselves
+    button->setDefault(false);
+    return button;
+}
+
+} // namespace
+
+frmMain::frmMain(QWidget* parent)
+    : QMainWindow(parent)
+    , surface(FormSurface(this))
+    , mnuHelp(menuBar()->addMenu(QStringLiteral("&Help")))
+    , mnuHelpAbout(mnuHelp->addAction(QStringLiteral("&About")))
+
+    , fmeURL(Frame(surface, "fmeURL", QStringLiteral("URL"), TwipsRect(120, 120, 3975, 735)))
+    , cboProtocol(DropDownList(fmeURL, "cboProtocol", TwipsRect(120, 240, 1455, 315)))
+    , txtURL(TextBox(fmeURL, "txtURL", TwipsRect(1680, 240, 2175, 285)))
+
+    , frmJavaScript(Frame(surface, "frmJavaScript", QStringLiteral("JavaScript"),
+                          TwipsRect(120, 960, 3975, 3135)))
+    , chkJavaEnable(CheckBox(frmJavaScript, "chkJavaEnable",
+                             QStringLiteral(" Enable OnMouseO&ver text in status bar"),
+                             TwipsRect(120, 240, 3135, 195), false))
+    , txtJava(TextBox(frmJavaScript, "txtJava", TwipsRect(120, 480, 3735, 285), false))
+    , lblExtraOver(Label(frmJavaScript, "lblExtraOver",
+                         QStringLiteral("Extra On&MouseOver statements (semicolon not required "
+                                        "at the end of statement)"),
+                         TwipsRect(120, 840, 3135, 375)))
+    , txtExtraOver(TextBox(frmJavaScript, "txtExtraOver", TwipsRect(120, 1320, 3735, 285)))
+    , chkJava1(CheckBox(frmJavaScript, "chkJava1", QStringLiteral("Enable &OnMouseO&ut text"),
+                        TwipsRect(120, 1800, 2175, 195), false))
+    , txtJavaOut(TextBox(frmJavaScript, "txtJavaOut", TwipsRect(120, 2040, 3735, 285), false))
+    , lblExtraOut(Label(frmJavaScript, "lblExtraOut", QStringLiteral("Extra OnMouseOu&t statements"),
+                        TwipsRect(120, 2400, 2295, 255)))
+    , txtExtraOut(TextBox(frmJavaScript, "txtExtraOut", TwipsRect(120, 2640, 3735, 285)))
+
+    , fmeTarget(Frame(surface, "fmeTarget", QStringLiteral("Frame Target"),
+                      TwipsRect(4320, 120, 2535, 2415)))
+    , optTarget1(Option(fmeTarget, "optTarget1", QStringLiteral("&User-Defined Targets"),
+                        TwipsRect(120, 240, 2295, 255), false))
+    , Label1(Label(fmeTarget, "Label1", QStringLiteral("Target Name:"),
+                   TwipsRect(120, 480, 2295, 255), false))
+    , txtTarget(TextBox(fmeTarget, "txtTarget", TwipsRect(120, 720, 2295, 285), false))
+    , optTarget2(Option(fmeTarget, "optTarget2", QStringLiteral("&Pre-Defined Targets"),
+                        TwipsRect(120, 1200, 2175, 255), false))
+    , cmbTarget(DropDownList(fmeTarget, "cmbTarget", TwipsRect(120, 1440, 2295, 315), false))
+    , optTarget3(Option(fmeTarget, "optTarget3", QStringLiteral("&None"),
+                        TwipsRect(120, 2040, 2295, 255), true))
+
+    , Frame1(Frame(surface, "Frame1", QStringLiteral("Additional"),
+                   TwipsRect(4320, 2640, 2535, 1455)))
+    , chkAddCode(CheckBox(Frame1, "chkAddCode", QStringLiteral("&Additional Code Needed"),
+                          TwipsRect(120, 360, 2175, 195), false))
+    , lblAddCode(Label(Frame1, "lblAddCode", QStringLiteral("&Insert any additional code:"),
+                       TwipsRect(120, 720, 2175, 255), false))
+    , txtAddCode(TextBox(Frame1, "txtAddCode", TwipsRect(120, 960, 2295, 285), false))
+
+    , fmeInside(Frame(surface, "fmeInside", QStringLiteral("<A HREF..>(This text)</A>"),
+                      TwipsRect(120, 4200, 6735, 615)))
+    , chkBetween(CheckBox(fmeInside, "chkBetween", QStringLiteral("Enab&le"),
+                          TwipsRect(120, 240, 855, 255), true))
+    , txtBetween(TextBox(fmeInside, "txtBetween", TwipsRect(960, 240, 5655, 285)))
+
+    , fmeResult(Frame(surface, "fmeResult", QStringLiteral("Resulting Code"),
+                      TwipsRect(120, 4920, 6735, 1095)))
+    , lblResult(Place(new ResultPanel(fmeResult), "lblResult", TwipsRect(120, 240, 6495, 735)))
+
+    , cmdGenerateCode(Button(surface, "cmdGenerateCode", QStringLiteral("&Generate HTML"),
+                             TwipsRect(120, 6240, 1575, 375)))
+    , cmdCopy(Button(surface, "cmdCopy", QStringLiteral("&Export to Clipboard"),
+                     TwipsRect(1920, 6240, 1575, 375)))
+    , cmdReset(Button(surface, "cmdReset", QStringLiteral("&Reset"),
+                      TwipsRect(3720, 6240, 1455, 375)))
+    , cmdExit(Button(surface, "cmdExit", QStringLiteral("E&xit"),
+                     TwipsRect(5400, 6240, 1455, 375)))
+    , module_(*this) {
+    // Each label's access key sends the focus to the box beneath it.
+    lblExtraOver->setBuddy(txtExtraOver);
+    lblExtraOut->setBuddy(txtExtraOut);
+    lblAddCode->setBuddy(txtAddCode);
+
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Quorvel"));
+    setWindowIcon(QIcon(QStringLiteral(":/quorvel/icon-32.png")));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
+    setCentralWidget(surface);
+    layout()->setSizeConstraint(QLayout::SetFixedSize); // the window is not resizable
+    move(Twips(4245), Twips(2820));
+
+    for (const auto protocol : kProtocolList) {
+        cboProtocol->addItem(ToQString(protocol));
+    }
+    for (const auto& target : kPredefinedTargets) {
+        cmbTarget->addItem(ToQString(target.entryText));
+    }
+    cmbTarget->setCurrentIndex(kStartingTargetIndex);
+
+    // A caption with two marked letters would be spoken with a stray "&".
+    chkJava1->setAccessibleName(QStringLiteral("Enable OnMouseOut text"));
+    txtURL->setAccessibleName(fmeURL->title());
+    cboProtocol->setAccessibleName(QStringLiteral("Protocol"));
+    txtJava->setAccessibleName(QStringLiteral("OnMouseOver status text"));
+    txtExtraOver->setAccessibleName(QStringLiteral("Extra OnMouseOver statements"));
+    txtJavaOut->setAccessibleName(QStringLiteral("OnMouseOut status text"));
+    txtExtraOut->setAccessibleName(QStringLiteral("Extra OnMouseOut statements"));
+    txtTarget->setAccessibleName(Label1->text());
+    cmbTarget->setAccessibleName(QStringLiteral("Pre-Defined Targets"));
+    txtAddCode->setAccessibleName(QStringLiteral("Insert any additional code:"));
+    txtBetween->setAccessibleName(fmeInside->title());
+
+    ConnectHandlers();
+    SetTabOrder();
+    KeepChosenTargetAsTabStop();
+    Form_Load();
+    cboProtocol->setFocus();
+}
+
+frmMain::~frmMain() = default;
+
+frmAbout* frmMain::about() const { return about_; }
+
+void frmMain::Form_Load() { cboProtocol->setCurrentIndex(kNoProtocolIndex); }
+
+void frmMain::ConnectHandlers() {
+    connect(cmdGenerateCode, &QPushButton::clicked, this, &frmMain::cmdGenerateCode_Click);
+    connect(cmdCopy, &QPushButton::clicked, this, &frmMain::cmdCopy_Click);
+    connect(cmdReset, &QPushButton::clicked, this, &frmMain::cmdReset_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &frmMain::cmdExit_Click);
+    connect(mnuHelpAbout, &QAction::triggered, this, &frmMain::mnuHelpAbout_Click);
+
+    // The rules follow every change of value, also one made by Reset, as a click would.
+    const auto whenChosen = [this](QRadioButton* option, void (frmMain::*rule)()) {
+        connect(option, &QRadioButton::toggled, this, [this, rule](bool chosen) {
+            if (chosen) {
+                (this->*rule)();
+            }
+            KeepChosenTargetAsTabStop();
+        });
+    };
+    whenChosen(optTarget3, &frmMain::optTarget3_Click);
+    whenChosen(optTarget1, &frmMain::optTarget1_Click);
+    whenChosen(optTarget2, &frmMain::optTarget2_Click);
+
+    connect(chkBetween, &QCheckBox::toggled, this, &frmMain::chkBetween_Click);
+    connect(chkJavaEnable, &QCheckBox::toggled, this, &frmMain::chkJavaEnable_Click);
+    connect(chkJava1, &QCheckBox::toggled, this, &frmMain::chkJava1_Click);
+    connect(chkAddCode, &QCheckBox::toggled, this, &frmMain::chkAddCode_Click);
+
+    connect(txtJava, &QLineEdit::textChanged, this, &frmMain::txtJava_Change);
+    connect(txtJavaOut, &QLineEdit::textChanged, this, &frmMain::txtJavaOut_Change);
+}
+
+void frmMain::SetTabOrder() {
+    QWidget* const order[] = {
+        cboProtocol, txtURL,      chkJavaEnable, txtJava,    txtExtraOver,    chkJava1,
+        txtJavaOut,  txtExtraOut, optTarget1,    txtTarget,  optTarget2,      cmbTarget,
+        optTarget3,  chkAddCode,  txtAddCode,    chkBetween, txtBetween,      cmdGenerateCode,
+        cmdCopy,     cmdReset,    cmdExit,
+    };
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+}
+
+// The three target options are one Tab stop, the chosen one; the arrow keys move the
+// choice within the group.
+void frmMain::KeepChosenTargetAsTabStop() {
+    for (QRadioButton* option : {optTarget1, optTarget2, optTarget3}) {
+        option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    event->accept();
+    module_.ExitProgram();
+}
+
+void frmMain::mnuHelpAbout_Click() {
+    if (!about_) {
+        about_ = new frmAbout(this);
+    }
+    about_->showModal();
+}
+
+void frmMain::optTarget3_Click() {
+    txtTarget->setEnabled(false);
+    Label1->setEnabled(false);
+    cmbTarget->setEnabled(false);
+}
+
+void frmMain::optTarget1_Click() {
+    txtTarget->setEnabled(true);
+    Label1->setEnabled(true);
+    cmbTarget->setEnabled(false);
+}
+
+void frmMain::optTarget2_Click() {
+    cmbTarget->setEnabled(true);
+    Label1->setEnabled(false);
+    txtTarget->setEnabled(false);
+}
+
+void frmMain::chkBetween_Click() { txtBetween->setEnabled(chkBetween->isChecked()); }
+
+void frmMain::chkJavaEnable_Click() { txtJava->setEnabled(chkJavaEnable->isChecked()); }
+
+void frmMain::chkJava1_Click() { txtJavaOut->setEnabled(chkJava1->isChecked()); }
+
+void frmMain::chkAddCode_Click() {
+    const bool wanted = chkAddCode->isChecked();
+    lblAddCode->setEnabled(wanted);
+    txtAddCode->setEnabled(wanted);
+}
+
+// A status text is written between apostrophes as a JavaScript string, so an apostrophe in
+// it would end the string early: the whole text is refused, once per change.
+void frmMain::RefuseApostrophe(QLineEdit* statusBox) {
+    if (!statusBox->text().contains(QLatin1Char('\''))) {
+        return;
+    }
+    statusBox->setText(QString()); // runs this rule again, which finds nothing to refuse
+    ShowWarning(this, kApostropheText, kApostropheTitle);
+}
+
+} // namespace quorvel

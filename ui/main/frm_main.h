@@ -1,0 +1,116 @@
+#pragma once
+
+// The main window. modMain reads its controls into a FormValues snapshot, ComposeAnchor
+// composes the tag from it, and modMain shows the result in lblResult; the window itself
+// only places the controls and keeps the interlocks between them.
+
+#include "ui/main/mod_main.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+
+namespace quorvel {
+
+class ResultPanel;
+class frmAbout;
+
+inline const QString kApostropheText = QStringLiteral("The apostrophe character is illegal in this form.");
+inline const QString kApostropheTitle = QStringLiteral("Error Message");
+
+class frmMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit frmMain(QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    QWidget* const surface; // the client area below the menu bar
+
+    QMenu* const mnuHelp;
+    QAction* const mnuHelpAbout;
+
+    QGroupBox* const fmeURL;
+    QComboBox* const cboProtocol;
+    QLineEdit* const txtURL;
+
+    QGroupBox* const frmJavaScript;
+    QCheckBox* const chkJavaEnable;
+    QLineEdit* const txtJava;
+    QLabel* const lblExtraOver;
+    QLineEdit* const txtExtraOver;
+    QCheckBox* const chkJava1;
+    QLineEdit* const txtJavaOut;
+    QLabel* const lblExtraOut;
+    QLineEdit* const txtExtraOut;
+
+    QGroupBox* const fmeTarget;
+    QRadioButton* const optTarget1;
+    QLabel* const Label1;
+    QLineEdit* const txtTarget;
+    QRadioButton* const optTarget2;
+    QComboBox* const cmbTarget;
+    QRadioButton* const optTarget3;
+
+    QGroupBox* const Frame1;
+    QCheckBox* const chkAddCode;
+    QLabel* const lblAddCode;
+    QLineEdit* const txtAddCode;
+
+    QGroupBox* const fmeInside;
+    QCheckBox* const chkBetween;
+    QLineEdit* const txtBetween;
+
+    QGroupBox* const fmeResult;
+    ResultPanel* const lblResult;
+
+    QPushButton* const cmdGenerateCode;
+    QPushButton* const cmdCopy;
+    QPushButton* const cmdReset;
+    QPushButton* const cmdExit;
+
+    // The About window while it exists; nullptr before the first showing and after its
+    // close box discarded it.
+    frmAbout* about() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Form_Load();
+    void ConnectHandlers();
+    void SetTabOrder();
+
+    void cmdGenerateCode_Click() { module_.GenerateCode(); }
+    void cmdCopy_Click() { module_.ExportToClipboard(); }
+    void cmdReset_Click() { module_.ResetForm(); }
+    void cmdExit_Click() { module_.ExitProgram(); }
+    void mnuHelpAbout_Click();
+
+    void optTarget3_Click();
+    void optTarget1_Click();
+    void optTarget2_Click();
+    void chkBetween_Click();
+    void chkJavaEnable_Click();
+    void chkJava1_Click();
+    void chkAddCode_Click();
+    void txtJava_Change() { RefuseApostrophe(txtJava); }
+    void txtJavaOut_Change() { RefuseApostrophe(txtJavaOut); }
+
+    void RefuseApostrophe(QLineEdit* statusBox);
+    void KeepChosenTargetAsTabStop();
+
+    QPointer<frmAbout> about_; // a child of this window
+    modMain module_;
+};
+
+} // namespace quorvel

@@ -1,0 +1,85 @@
+#include "ui/main/mod_main.h"
+
+#include "ui/main/frm_main.h"
+#include "ui/main/qt_text.h"
+#include "ui/main/result_panel.h"
+#include "ui/main/warning_box.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace quorvel {
+namespace {
+
+CheckValue ValueOf(const QCheckBox* box) { return box->isChecked() ? kChecked : kUnchecked; }
+
+void SetValue(QCheckBox* box, CheckValue value) { box->setChecked(value == kChecked); }
+
+} // namespace
+
+FormValues ReadFormValues(const frmMain& form) {
+    FormValues values;
+    values.cboProtocolListIndex = static_cast<ListIndex>(form.cboProtocol->currentIndex());
+    values.cboProtocolText = ToU16(form.cboProtocol->currentText());
+    values.txtURL = ToU16(form.txtURL->text());
+    values.optTarget3 = form.optTarget3->isChecked();
+    values.optTarget2 = form.optTarget2->isChecked();
+    values.optTarget1 = form.optTarget1->isChecked();
+    values.cmbTarget = ToU16(form.cmbTarget->currentText());
+    values.txtTarget = ToU16(form.txtTarget->text());
+    values.chkJavaEnable = ValueOf(form.chkJavaEnable);
+    values.txtJava = ToU16(form.txtJava->text());
+    values.txtExtraOver = ToU16(form.txtExtraOver->text());
+    values.chkJava1 = ValueOf(form.chkJava1);
+    values.txtJavaOut = ToU16(form.txtJavaOut->text());
+    values.txtExtraOut = ToU16(form.txtExtraOut->text());
+    values.chkAddCode = ValueOf(form.chkAddCode);
+    values.txtAddCode = ToU16(form.txtAddCode->text());
+    values.chkBetween = ValueOf(form.chkBetween);
+    values.txtBetween = ToU16(form.txtBetween->text());
+    return values;
+}
+
+void modMain::GenerateCode() {
+    if (ComposeAnchor(ReadFormValues(form_), codeParts_) == ComposeOutcome::MissingURL) {
+        ShowWarning(&form_, ToQString(kMissingURLText), ToQString(kMissingURLTitle));
+        return;
+    }
+    form_.lblResult->setText(ToQString(codeParts_.ResultCode));
+}
+
+void modMain::ExportToClipboard() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(form_.lblResult->text());
+}
+
+// The assignments run in this order, and each change of a check box or option button runs
+// that control's rule just as a click would.
+void modMain::ResetForm() {
+    const FormValues start = StartingFormValues();
+    form_.cboProtocol->setCurrentIndex(start.cboProtocolListIndex);
+    form_.txtURL->setText(ToQString(start.txtURL));
+    form_.txtJava->setText(ToQString(start.txtJava));
+    form_.txtAddCode->setText(ToQString(start.txtAddCode));
+    form_.optTarget3->setChecked(start.optTarget3);
+    SetValue(form_.chkJavaEnable, start.chkJavaEnable);
+    SetValue(form_.chkJava1, start.chkJava1);
+    SetValue(form_.chkAddCode, start.chkAddCode);
+    form_.txtTarget->setText(ToQString(start.txtTarget));
+    form_.lblResult->setText(QString());
+    SetValue(form_.chkBetween, start.chkBetween);
+    form_.txtBetween->setText(ToQString(start.txtBetween));
+    form_.txtJavaOut->setText(ToQString(start.txtJavaOut));
+    form_.txtExtraOut->setText(ToQString(start.txtExtraOut));
+    form_.txtExtraOver->setText(ToQString(start.txtExtraOver));
+    form_.cmbTarget->setCurrentIndex(kStartingTargetIndex);
+}
+
+void modMain::ExitProgram() { QCoreApplication::exit(0); }
+
+} // namespace quorvel

@@ -1,0 +1,122 @@
+#include "ui/main/result_panel.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QPainter>
+#include <QTextLayout>
+
+#include <algorithm>
+
+namespace quorvel {
+namespace {
+
+// Screen readers get the whole text, also the part the panel is too small to show.
+class ResultPanelAccessible : public QAccessibleWidget {
+public:
+    explicit ResultPanelAccessible(ResultPanel* panel)
+        : QAccessibleWidget(panel, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) {
+            return static_cast<const ResultPanel*>(widget())->text();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* AccessibleResultPanel(const QString& className, QObject* object) {
+    if (className == QLatin1String(ResultPanel::staticMetaObject.className())) {
+        if (auto* panel = qobject_cast<ResultPanel*>(object)) {
+            return new ResultPanelAccessible(panel); // owned by Qt's accessibility cache
+        }
+    }
+    return nullptr;
+}
+
+// Lays out `text` from its start until the lines pass `height`, plus two more lines, which
+// prove that the text cut off after them cannot change the lines above.
+// Returns false when `text` ran out before that and was itself only a prefix.
+bool LayOutLines(QTextLayout& layout, int width, int height, bool wholeText) {
+    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    qreal y = 0;
+    int linesBelow = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+        if (y > height && ++linesBelow > 2) {
+            break;
+        }
+    }
+    layout.endLayout();
+    return wholeText || linesBelow > 2;
+}
+
+} // namespace
+
+ResultPanel::ResultPanel(QWidget* parent)
+    : QWidget(parent) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(&AccessibleResultPanel);
+        return true;
+    }();
+    (void)factoryInstalled;
+}
+
+ResultPanel::~ResultPanel() = default;
+
+void ResultPanel::setText(const QString& text) {
+    text_ = text;
+    layout_.reset();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+    update();
+}
+
+const QTextLayout& ResultPanel::VisibleLayout() {
+    if (layout_) {
+        return *layout_;
+    }
+    // Start with a prefix of about what the panel could ever hold and double it while the
+    // panel is not yet full: a long text costs no more than a short one.
+    qsizetype length = 1024;
+    for (;;) {
+        length = std::min(length, text_.size());
+        if (length < text_.size() && text_.at(length - 1).isHighSurrogate()) {
+            ++length; // keep a surrogate pair together
+        }
+        layout_ = std::make_unique<QTextLayout>(text_.left(length), font());
+        if (LayOutLines(*layout_, width(), height(), length == text_.size())) {
+            return *layout_;
+        }
+        length *= 2;
+    }
+}
+
+void ResultPanel::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.setClipRect(rect());
+    painter.setPen(palette().color(QPalette::WindowText));
+    VisibleLayout().draw(&painter, QPointF(0, 0));
+}
+
+void ResultPanel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        layout_.reset();
+    }
+    QWidget::changeEvent(event);
+}
+
+void ResultPanel::resizeEvent(QResizeEvent* event) {
+    layout_.reset();
+    QWidget::resizeEvent(event);
+}
+
+} // namespace quorvel
