@@ -87,10 +87,10 @@ void frmAbout::paintEvent(QPaintEvent* /*event*/) {
 // window is hidden, so this runs before every showing.
 void frmAbout::SkipTaskbar() {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11) {
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection) {
         return; // not on X11
     }
-    xcb_connection_t* connection = x11->connection();
     const xcb_atom_t state = InternAtom(connection, "_NET_WM_STATE");
     const xcb_atom_t skipTaskbar = InternAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
     if (state == XCB_ATOM_NONE || skipTaskbar == XCB_ATOM_NONE) {

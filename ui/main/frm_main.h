@@ -82,6 +82,8 @@ public:
     // close box discarded it.
     frmAbout* about() const;
 
+    const modMain& module() const { return module_; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

@@ -100,6 +100,19 @@ const QTextLayout& ResultPanel::VisibleLayout() {
     }
 }
 
+QStringList ResultPanel::visibleLines() {
+    const QTextLayout& layout = VisibleLayout();
+    QStringList lines;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        if (line.y() >= height()) {
+            break;
+        }
+        lines << layout.text().mid(line.textStart(), line.textLength());
+    }
+    return lines;
+}
+
 void ResultPanel::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setClipRect(rect());

@@ -23,6 +23,9 @@ public:
     const QString& text() const { return text_; }
     void setText(const QString& text);
 
+    // The lines as laid out for showing, the last of them possibly cut by the bottom edge.
+    QStringList visibleLines();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The About window of the real program, opened and closed by keys and by its close box.
+#   with_x_session.sh about_window_e2e.sh PATH/TO/quorvel [SCREENSHOT_DIR]
+set -euo pipefail
+QUORVEL=$1
+SHOT_DIR=${2:-}
+source "$(dirname "$0")/e2e_lib.sh"
+trap stop_app EXIT
+
+open_about() {
+    keys alt+h && keys a
+    about=$(wait_window "$app_pid" "About Quorvel") || fail "no About window"
+}
+
+client_position() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x "," y}'
+}
+
+start_app
+
+echo "# Alt+H, A opens the About window"
+open_about
+[ "$(expect_fixed_size "$about")" = "400 by 442" ] || fail "About window size"
+expect_no_min_max "$about"
+xprop -id "$about" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "About shows in the taskbar"
+xprop -id "$about" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$main_window")" ||
+    fail "About is not transient for the main window"
+sleep 0.3
+[ -n "$SHOT_DIR" ] && import -window root "$SHOT_DIR/about-window.png"
+start_place=$(client_position "$about")
+
+echo "# Enter hides it; the main window takes keys again"
+keys Return
+wait_window_gone "$app_pid" "About Quorvel" || fail "Enter did not close About"
+wait_focus "$main_window" || fail "the main window did not get the focus back"
+keys alt+m && type_text 'x()' && keys alt+o
+keys shift+Tab shift+Tab shift+Tab
+type_text 'example.org' && keys alt+g && keys alt+e
+[ "$(clipboard)" = '<A HREF="example.org" OnMouseOver="x()" OnMouseOut="window.status='"''"'; return true"></A>' ] ||
+    fail "after About the main window composed <$(clipboard)>"
+
+echo "# Esc hides it too, and it comes back where it stood, with skip-taskbar again"
+open_about
+xdotool windowmove "$about" 500 300 && sleep 0.3
+moved_place=$(client_position "$about")
+keys Escape
+wait_window_gone "$app_pid" "About Quorvel" || fail "Esc did not close About"
+open_about
+[ "$(client_position "$about")" = "$moved_place" ] || fail "About did not come back where it stood"
+xprop -id "$about" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "skip-taskbar lost"
+
+echo "# the close box discards it; the next one starts at its starting place"
+wmctrl -i -c "$about"
+wait_window_gone "$app_pid" "About Quorvel" || fail "the close box did not close About"
+open_about
+[ "$(client_position "$about")" = "$start_place" ] || fail "a fresh About did not start at its place"
+keys Return
+wait_window_gone "$app_pid" "About Quorvel" || fail "Enter did not close About"
+
+echo "# closing the main window ends the program while a hidden About exists"
+wait_focus "$main_window" || true
+wmctrl -i -c "$main_window"
+expect_exit_status 0
+
+echo "e2e About window: all checks passed"

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The real program in a real X server, driven by keys only, as a person would; the clipboard
+# is read back by another program. Run through with_x_session.sh:
+#   with_x_session.sh main_window_e2e.sh PATH/TO/quorvel [SCREENSHOT_DIR]
+set -euo pipefail
+QUORVEL=$1
+SHOT_DIR=${2:-}
+source "$(dirname "$0")/e2e_lib.sh"
+trap stop_app EXIT
+
+echo "# window hints"
+start_app
+main=$main_window
+size=$(expect_fixed_size "$main")
+[ "$size" = "465 by 468" ] || [ "${size% by *}" = "465" ] || fail "main window size $size"
+expect_no_min_max "$main"
+
+echo "# compose a full tag by keys"
+keys Home                                  # protocol list: http://
+keys Tab && type_text ' www.example.org/index.html'
+keys alt+v && keys Tab && type_text 'Go there'
+keys alt+o && keys Tab && type_text 'Bye'
+keys alt+p && keys Tab End                        # pre-defined targets: the last entry
+keys alt+a && keys Tab && type_text 'CLASS="x"'
+keys Tab Tab && type_text 'Example & <more>'
+keys alt+g && keys alt+e
+expected='<A HREF="http://www.example.org/index.html" TARGET="_top" OnMouseOver="window.status='"'"'Go there'"'"'; return true" OnMouseOut="window.status='"'"'Bye'"'"'; return true" CLASS="x">Example & <more></A>'
+got=$(clipboard)
+[ "$got" = "$expected" ] || fail "clipboard holds <$got>, expected <$expected>"
+[ -n "$SHOT_DIR" ] && import -window root "$SHOT_DIR/main-window.png"
+
+echo "# the missing-address warning"
+keys alt+r && keys alt+g
+wait_window "$app_pid" Attention >/dev/null || fail "no Attention box"
+keys Return
+wait_window_gone "$app_pid" Attention || fail "the Attention box stayed"
+wait_focus "$main" || fail "the main window did not get the focus back"
+keys alt+e
+[ -z "$(clipboard)" ] || fail "after Reset the clipboard should hold an empty text"
+
+echo "# the apostrophe rule"
+keys alt+v && keys Tab && type_text "it's"
+wait_window "$app_pid" "Error Message" >/dev/null || fail "no Error Message box"
+keys Return
+wait_window_gone "$app_pid" "Error Message" || fail "the Error Message box stayed"
+wait_focus "$main" || true
+type_text 'ok' && keys alt+m && type_text 'f()'
+keys shift+Tab shift+Tab shift+Tab && type_text 'x.org' && keys alt+g && keys alt+e
+# The s typed after the apostrophe arrives while the box is open or after it closed.
+got=$(clipboard)
+case "$got" in
+    '<A HREF="x.org" OnMouseOver="f(); window.status='"'"'ok'"'"'; return true"></A>' | \
+    '<A HREF="x.org" OnMouseOver="f(); window.status='"'"'sok'"'"'; return true"></A>') ;;
+    *) fail "after the refused apostrophe the clipboard holds <$got>" ;;
+esac
+
+echo "# Alt+X ends the program with status 0"
+keys alt+x
+expect_exit_status 0
+
+echo "# the close box ends the program with status 0"
+start_app
+main=$main_window
+type_text 'unsaved text'
+wmctrl -i -c "$main"
+expect_exit_status 0
+
+echo "e2e main window: all checks passed"

@@ -1,0 +1,184 @@
+// The About window on Qt's offscreen platform: how "About" opens it, what it shows, and how
+// OK, Enter, Esc and the close box end a showing.
+
+#include "tests/ui/support/ui_test_support.h"
+#include "ui/about/frm_about.h"
+#include "ui/look.h"
+#include "ui/main/frm_main.h"
+#include "ui/main/result_panel.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using namespace quorvel;
+using quorvel::test::ModalCloser;
+using quorvel::test::NoTopLevelWindowsLeft;
+
+class FrmAboutTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<frmMain> form_;
+
+    // Chooses "About" and runs `whileShown` on the About window once it is up; returns once
+    // the window is hidden or closed again.
+    void ShowAbout(const std::function<void(frmAbout*)>& whileShown) {
+        int showings = 0;
+        ModalCloser closer([&](QWidget* modal) {
+            ++showings;
+            auto* about = qobject_cast<frmAbout*>(modal);
+            QVERIFY(about);
+            whileShown(about);
+        });
+        form_->mnuHelpAbout->trigger();
+        QCOMPARE(showings, 1);
+    }
+
+    // Finishes a showing as the row says.
+    static void EndShowing(frmAbout* about, const QString& how) {
+        if (how == "OK") {
+            QTest::mouseClick(about->cmdOk, Qt::LeftButton);
+        } else if (how == "Enter") {
+            QTest::keyClick(about, Qt::Key_Return);
+        } else if (how == "Esc") {
+            QTest::keyClick(about, Qt::Key_Escape);
+        } else {
+            about->close(); // what the close box does
+        }
+    }
+
+private slots:
+    void initTestCase() { ApplyLook(*qApp); }
+
+    void init() {
+        form_ = std::make_unique<frmMain>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+
+    void cleanup() {
+        form_.reset();
+        QVERIFY(NoTopLevelWindowsLeft());
+    }
+
+    void notMadeBeforeTheFirstAbout() {
+        QVERIFY(!form_->about());
+        QVERIFY(!form_->findChild<frmAbout*>());
+    }
+
+    void showsItsTextsInPlace() {
+        ShowAbout([](frmAbout* about) {
+            QCOMPARE(about->windowTitle(), QStringLiteral("About Quorvel"));
+            QCOMPARE(about->pos(), QPoint(135, 49));
+            QCOMPARE(about->size(), QSize(400, 442));
+            QCOMPARE(about->minimumSize(), about->maximumSize());
+            QVERIFY(!(about->windowFlags() & Qt::WindowMinMaxButtonsHint));
+            QVERIFY(about->windowFlags() & Qt::WindowCloseButtonHint);
+            QCOMPARE(about->windowModality(), Qt::ApplicationModal);
+
+            QVERIFY(about->lblAbout1->text().startsWith(QStringLiteral("Quorvel v0.9")));
+            QVERIFY(about->lblAbout2->text().contains(QStringLiteral("example.org")));
+            QVERIFY(about->lblAbout3->text().startsWith(
+                QStringLiteral("Send questions, comments, etc. to ")));
+            QVERIFY(about->lblAbout3->text().endsWith(QStringLiteral("@example.org.")));
+            QCOMPARE(about->lblAbout4->text(),
+                     QStringLiteral("View readme.txt for more information."));
+            const QLabel* labels[] = {about->lblAbout1, about->lblAbout2, about->lblAbout3,
+                                      about->lblAbout4};
+            for (int i = 0; i < 4; ++i) {
+                QCOMPARE(labels[i]->geometry(), QRect(0, 336 + 16 * i, 401, 17));
+                QCOMPARE(labels[i]->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+                QCOMPARE(labels[i]->textFormat(), Qt::PlainText);
+                QCOMPARE(labels[i]->focusPolicy(), Qt::NoFocus);
+            }
+            QCOMPARE(about->cmdOk->text(), QStringLiteral("&OK"));
+            QCOMPARE(about->cmdOk->geometry(), QRect(144, 408, 113, 25));
+            QVERIFY(about->cmdOk->isDefault());
+            EndShowing(about, "OK");
+        });
+    }
+
+    void mainWindowTakesNoInputMeanwhile() {
+        form_->txtURL->setText(QStringLiteral("example.org"));
+        // Clicked through the window system, as a real click arrives.
+        const QPoint generate =
+            form_->cmdGenerateCode->mapTo(form_.get(), form_->cmdGenerateCode->rect().center());
+        ShowAbout([&](frmAbout* about) {
+            QCOMPARE(QApplication::activeModalWidget(), about);
+            QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, generate);
+            QTest::qWait(150);
+            QVERIFY(about->isVisible());
+            EndShowing(about, "Esc");
+        });
+        QVERIFY(form_->lblResult->text().isEmpty());
+        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, generate);
+        QTRY_VERIFY(!form_->lblResult->text().isEmpty()); // the same click works once it is gone
+    }
+
+    void opensByItsAccessKeys() {
+        int showings = 0;
+        ModalCloser closer([&](QWidget* modal) {
+            ++showings;
+            EndShowing(qobject_cast<frmAbout*>(modal), "Enter");
+        });
+        QTest::keyClick(form_.get(), Qt::Key_H, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_A);
+        QTRY_COMPARE(showings, 1);
+    }
+
+    void hidingKeepsTheSameWindowWhereItStood_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("OK") << "OK";
+        QTest::newRow("Enter") << "Enter";
+        QTest::newRow("Esc") << "Esc";
+    }
+
+    void hidingKeepsTheSameWindowWhereItStood() {
+        QFETCH(QString, how);
+        QPointer<frmAbout> first;
+        ShowAbout([&](frmAbout* about) {
+            first = about;
+            about->move(300, 200); // the user moved it
+            EndShowing(about, how);
+        });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(first);
+        QVERIFY(first->isHidden());
+        QCOMPARE(form_->about(), first.data());
+
+        ShowAbout([&](frmAbout* about) {
+            QCOMPARE(about, first.data());
+            QCOMPARE(about->pos(), QPoint(300, 200));
+            EndShowing(about, how);
+        });
+    }
+
+    void closeBoxDiscardsTheWindow() {
+        QPointer<frmAbout> first;
+        ShowAbout([&](frmAbout* about) {
+            first = about;
+            about->move(300, 200);
+            EndShowing(about, "close box");
+        });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!first);
+        QVERIFY(!form_->about());
+
+        ShowAbout([&](frmAbout* about) {
+            QCOMPARE(about->pos(), QPoint(135, 49));
+            EndShowing(about, "OK");
+        });
+        QVERIFY(form_->about());
+    }
+};
+
+QTEST_MAIN(FrmAboutTest)
+#include "frm_about_test.moc"

@@ -1,0 +1,73 @@
+#pragma once
+
+// Shared helpers for the window tests: closing modal boxes that an action opens, and
+// checking that a test leaves no window behind.
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+namespace quorvel::test {
+
+// What a message box showed before it was closed.
+struct SeenBox {
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttonCount = 0;
+    bool okButton = false;
+};
+
+// While it lives, closes every modal window that comes up: message boxes are recorded and
+// answered with Enter, other modal windows go to `onOther`. An action that opens a box
+// therefore never hangs the test.
+class ModalCloser : public QObject {
+public:
+    explicit ModalCloser(std::function<void(QWidget*)> onOther = {})
+        : onOther_(std::move(onOther)) {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
+        timer_.start();
+    }
+
+    const std::vector<SeenBox>& boxes() const { return boxes_; }
+
+private:
+    void Poll() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || modal == lastOther_) {
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            const auto buttons = box->buttons();
+            boxes_.push_back({box->text(), box->windowTitle(), box->icon(),
+                              static_cast<int>(buttons.size()),
+                              box->button(QMessageBox::Ok) != nullptr});
+            QTest::keyClick(box, Qt::Key_Return);
+        } else if (onOther_) {
+            lastOther_ = modal;
+            onOther_(modal);
+            lastOther_ = nullptr;
+        }
+    }
+
+    QTimer timer_;
+    std::function<void(QWidget*)> onOther_;
+    QWidget* lastOther_ = nullptr;
+    std::vector<SeenBox> boxes_;
+};
+
+// After the test's windows are gone, nothing may be left on screen or in memory.
+inline bool NoTopLevelWindowsLeft() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return QApplication::topLevelWidgets().isEmpty();
+}
+
+} // namespace quorvel::test
