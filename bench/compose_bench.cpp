@@ -1,10 +1,10 @@
 // ComposeAnchor beside a floor: the same pieces that it writes into the working strings,
-// appended to one buffer sized up front. The ratio of the two is what matters; absolute times vary by machine.
+// appended to one buffer sized up front. The ratio of the two is what matters; absolute times vary
+// by machine.
 
 #include "compose/anchor_composer.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <map>
 #include <string>
@@ -59,8 +59,8 @@ std::vector<std::u16string_view> PiecesOf(const FormValues& form, CodeParts& par
     const std::u16string_view over = parts.OverAttr;
     const std::u16string_view out = parts.OutAttr;
     std::vector<std::u16string_view> pieces = {
-        parts.TargetAttr, parts.ProtocolText, parts.ProtocolText, trimmedURL, form.txtURL,
-        over, out, over, u" ", out, parts.AddCodeText, form.txtBetween, u"</A>",
+        parts.TargetAttr, parts.ProtocolText, parts.ProtocolText, trimmedURL, form.txtURL, over,
+        out, over, u" ", out, parts.AddCodeText, form.txtBetween, u"</A>",
         // the tag itself
         u"<A HREF=\"", parts.HRefValue, u"\" ", parts.TargetAttr, u" ", parts.EventAttrs, u" ",
         parts.AddCodeText, u">", parts.ClosingText};
@@ -93,10 +93,18 @@ void Floor(benchmark::State& state, const FormValues& form) {
     }
 }
 
-void BM_ComposeTypical(benchmark::State& state) { Compose(state, TypicalForm()); }
-void BM_FloorTypical(benchmark::State& state) { Floor(state, TypicalForm()); }
-void BM_ComposeHuge(benchmark::State& state) { Compose(state, HugeForm()); }
-void BM_FloorHuge(benchmark::State& state) { Floor(state, HugeForm()); }
+void BM_ComposeTypical(benchmark::State& state) {
+    Compose(state, TypicalForm());
+}
+void BM_FloorTypical(benchmark::State& state) {
+    Floor(state, TypicalForm());
+}
+void BM_ComposeHuge(benchmark::State& state) {
+    Compose(state, HugeForm());
+}
+void BM_FloorHuge(benchmark::State& state) {
+    Floor(state, HugeForm());
+}
 
 BENCHMARK(BM_ComposeTypical);
 BENCHMARK(BM_FloorTypical);

@@ -8,9 +8,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-
 #include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <map>
 

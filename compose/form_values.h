@@ -23,9 +23,9 @@ struct FormValues {
     ListIndex cboProtocolListIndex = kNoEntry;
     std::u16string cboProtocolText;
     std::u16string txtURL;
-    bool optTarget3 = false; // "&None"
-    bool optTarget2 = false; // "&Pre-Defined Targets"
-    bool optTarget1 = false; // "&User-Defined Targets"
+    bool optTarget3 = false;  // "&None"
+    bool optTarget2 = false;  // "&Pre-Defined Targets"
+    bool optTarget1 = false;  // "&User-Defined Targets"
     std::u16string cmbTarget; // empty while no entry is chosen
     std::u16string txtTarget;
     CheckValue chkJavaEnable = kUnchecked;

@@ -3,9 +3,8 @@
 
 #include "compose/anchor_composer.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 
@@ -56,7 +55,7 @@ TEST(CodePartsTest, StartsWithAllTenFieldsEmpty) {
 }
 
 TEST(FixedListsTest, ProtocolListHoldsTheNinePrefixesInListOrder) {
-    const std::u16string_view expected[] = {u"http://", u"ftp://",    u"mailto:",
+    const std::u16string_view expected[] = {u"http://",   u"ftp://",  u"mailto:",
                                             u"gopher://", u"news:",   u"nntp://",
                                             u"telnet://", u"wais://", u"[No Protocol]"};
     ASSERT_EQ(kProtocolList.size(), std::size(expected));
@@ -87,7 +86,9 @@ struct CombinationRow {
     std::u16string expected;
 };
 
-void PrintTo(const CombinationRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const CombinationRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class CombinationTest : public testing::TestWithParam<CombinationRow> {};
 
@@ -115,8 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
         CombinationRow{"Nothing", false, false, false, uR"~(<A HREF="example.org">T</A>)~"},
         CombinationRow{"TargetOnly", true, false, false,
                        uR"~(<A HREF="example.org" TARGET="main">T</A>)~"},
-        CombinationRow{"EventsOnly", false, true, false,
-                       uR"~(<A HREF="example.org" OnMouseOver="window.status='S'; return true">T</A>)~"},
+        CombinationRow{
+            "EventsOnly", false, true, false,
+            uR"~(<A HREF="example.org" OnMouseOver="window.status='S'; return true">T</A>)~"},
         CombinationRow{"AddCodeOnly", false, false, true,
                        uR"~(<A HREF="example.org" CLASS=x>T</A>)~"},
         CombinationRow{
@@ -127,8 +129,9 @@ INSTANTIATE_TEST_SUITE_P(
         CombinationRow{
             "EventsAndAddCode", false, true, true,
             uR"~(<A HREF="example.org" OnMouseOver="window.status='S'; return true" CLASS=x>T</A>)~"},
-        CombinationRow{"All", true, true, true,
-                       uR"~(<A HREF="example.org" TARGET="main" OnMouseOver="window.status='S'; return true" CLASS=x>T</A>)~"}),
+        CombinationRow{
+            "All", true, true, true,
+            uR"~(<A HREF="example.org" TARGET="main" OnMouseOver="window.status='S'; return true" CLASS=x>T</A>)~"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------
@@ -141,7 +144,9 @@ struct FieldRow {
     std::u16string expected;
 };
 
-void PrintTo(const FieldRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const FieldRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class FieldTest : public testing::TestWithParam<FieldRow> {};
 
@@ -324,18 +329,21 @@ TEST(ComposeAnchorTest, ComposesTheFullExample) {
               uR"~(<A HREF="http://www.example.org/page.html" TARGET="_top" )~"
               uR"~(OnMouseOver="window.status='Visit the example'; return true" )~"
               uR"~(OnMouseOut="restore()">Example page</A>)~");
-    EXPECT_EQ(parts, (CodeParts{
-                         .TargetAttr = uR"~(TARGET="_top")~",
-                         .ClosingText = u"Example page</A>",
-                         .EventAttrs = uR"~(OnMouseOver="window.status='Visit the example'; return true" OnMouseOut="restore()")~",
-                         .HRefValue = u"http://www.example.org/page.html",
-                         .URLText = u" www.example.org/page.html",
-                         .ProtocolText = u"http://",
-                         .AddCodeText = u"",
-                         .ResultCode = parts.ResultCode,
-                         .OverAttr = uR"~(OnMouseOver="window.status='Visit the example'; return true")~",
-                         .OutAttr = uR"~(OnMouseOut="restore()")~",
-                     }));
+    EXPECT_EQ(
+        parts,
+        (CodeParts{
+            .TargetAttr = uR"~(TARGET="_top")~",
+            .ClosingText = u"Example page</A>",
+            .EventAttrs =
+                uR"~(OnMouseOver="window.status='Visit the example'; return true" OnMouseOut="restore()")~",
+            .HRefValue = u"http://www.example.org/page.html",
+            .URLText = u" www.example.org/page.html",
+            .ProtocolText = u"http://",
+            .AddCodeText = u"",
+            .ResultCode = parts.ResultCode,
+            .OverAttr = uR"~(OnMouseOver="window.status='Visit the example'; return true")~",
+            .OutAttr = uR"~(OnMouseOut="restore()")~",
+        }));
 }
 
 TEST(ComposeAnchorTest, MissingAddressAssignsTheEarlyFieldsAndKeepsTheResult) {
@@ -355,18 +363,20 @@ TEST(ComposeAnchorTest, MissingAddressAssignsTheEarlyFieldsAndKeepsTheResult) {
     CodeParts parts = EarlierParts();
     EXPECT_EQ(ComposeAnchor(form, parts), ComposeOutcome::MissingURL);
 
-    EXPECT_EQ(parts, (CodeParts{
-                         .TargetAttr = uR"~(TARGET="main")~",
-                         .ClosingText = u"earlier ClosingText",
-                         .EventAttrs = uR"~(OnMouseOver="window.status='S'; return true" OnMouseOut="back()")~",
-                         .HRefValue = u"ftp://",
-                         .URLText = u"",
-                         .ProtocolText = u"ftp://",
-                         .AddCodeText = u"CLASS=x",
-                         .ResultCode = u"earlier ResultCode",
-                         .OverAttr = uR"~(OnMouseOver="window.status='S'; return true")~",
-                         .OutAttr = uR"~(OnMouseOut="back()")~",
-                     }));
+    EXPECT_EQ(
+        parts,
+        (CodeParts{
+            .TargetAttr = uR"~(TARGET="main")~",
+            .ClosingText = u"earlier ClosingText",
+            .EventAttrs = uR"~(OnMouseOver="window.status='S'; return true" OnMouseOut="back()")~",
+            .HRefValue = u"ftp://",
+            .URLText = u"",
+            .ProtocolText = u"ftp://",
+            .AddCodeText = u"CLASS=x",
+            .ResultCode = u"earlier ResultCode",
+            .OverAttr = uR"~(OnMouseOver="window.status='S'; return true")~",
+            .OutAttr = uR"~(OnMouseOut="back()")~",
+        }));
 }
 
 TEST(ComposeAnchorTest, MissingAddressAfterAComposedTagLeavesThatTagInPlace) {
@@ -404,8 +414,9 @@ TEST(ComposeAnchorTest, PredefinedTargetWithNoEntryDropsTheEarlierTarget) {
                   parts);
     ASSERT_EQ(parts.TargetAttr, uR"~(TARGET="main")~");
 
-    EXPECT_EQ(ComposeAnchor(With([](FormValues& f) { ChooseTarget(f, false, true, false); }), parts),
-              ComposeOutcome::Composed);
+    EXPECT_EQ(
+        ComposeAnchor(With([](FormValues& f) { ChooseTarget(f, false, true, false); }), parts),
+        ComposeOutcome::Composed);
     EXPECT_EQ(parts.TargetAttr, u"");
     EXPECT_EQ(parts.ResultCode, uR"~(<A HREF="example.org"></A>)~");
 }
@@ -421,7 +432,9 @@ struct TrimRow {
     std::u16string expected;
 };
 
-void PrintTo(const TrimRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const TrimRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class TrimSpacesTest : public testing::TestWithParam<TrimRow> {};
 

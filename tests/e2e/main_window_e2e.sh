@@ -58,10 +58,20 @@ echo "# Alt+X ends the program with status 0"
 keys alt+x
 expect_exit_status 0
 
-echo "# the close box ends the program with status 0"
+echo "# non-ASCII text pasted in arrives on the clipboard byte for byte"
 start_app
 main=$main_window
-type_text 'unsaved text'
+keys Tab && type_text 'x'
+keys Tab Tab Tab Tab Tab Tab Tab Tab      # to the link-text box
+# é, an emoji, Hebrew (right to left), e with a combining acute accent, and ∑, as UTF-8 bytes
+# so that the test does not depend on the locale.
+text=$(printf '\xc3\xa9\xf0\x9f\x98\x80 \xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d e\xcc\x81 \xe2\x88\x91')
+printf %s "$text" | xclip -i -selection clipboard
+keys ctrl+v && keys alt+g && keys alt+e
+got=$(clipboard)
+[ "$got" = "<A HREF=\"x\">$text</A>" ] || fail "clipboard holds <$got>"
+
+echo "# the close box ends the program with status 0"
 wmctrl -i -c "$main"
 expect_exit_status 0
 

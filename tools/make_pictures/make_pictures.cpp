@@ -13,7 +13,6 @@
 #include <QPainterPath>
 #include <QRandomGenerator>
 #include <QTextStream>
-
 #include <cmath>
 #include <cstdio>
 
@@ -44,18 +43,20 @@ constexpr double kLinkWidth = 10.0;  // outer width
 constexpr double kRing = 2.5;        // thickness of the metal
 const Link kLinks[2] = {{QPointF(11.76, 20.24)}, {QPointF(20.24, 11.76)}};
 
+// The ring is the outer outline with the inner one cut out by the odd-even fill rule, which
+// keeps the curves smooth at every size.
 QPainterPath LinkRing(const Link& link) {
-    QPainterPath outer;
-    outer.addRoundedRect(QRectF(-kLinkLength / 2, -kLinkWidth / 2, kLinkLength, kLinkWidth),
-                         kLinkWidth / 2, kLinkWidth / 2);
-    QPainterPath inner;
+    QPainterPath ring;
+    ring.setFillRule(Qt::OddEvenFill);
+    ring.addRoundedRect(QRectF(-kLinkLength / 2, -kLinkWidth / 2, kLinkLength, kLinkWidth),
+                        kLinkWidth / 2, kLinkWidth / 2);
     const double l = kLinkLength - 2 * kRing;
     const double w = kLinkWidth - 2 * kRing;
-    inner.addRoundedRect(QRectF(-l / 2, -w / 2, l, w), w / 2, w / 2);
+    ring.addRoundedRect(QRectF(-l / 2, -w / 2, l, w), w / 2, w / 2);
     QTransform placed;
     placed.translate(link.centre.x(), link.centre.y());
     placed.rotate(-45);
-    return placed.map(outer.subtracted(inner));
+    return placed.map(ring);
 }
 
 void DrawRing(QPainter& painter, const QPainterPath& ring, double scale) {
@@ -84,12 +85,6 @@ void DrawIcon(QPainter& painter, int size, bool smooth) {
     painter.setClipPath(lowerRight);
     DrawRing(painter, first, scale);
     painter.restore();
-
-    // A glint on each link.
-    painter.setPen(QPen(kWhite, std::max(1.0, scale) / scale));
-    for (const Link& link : kLinks) {
-        painter.drawPoint(link.centre + QPointF(-5.0, 0.0));
-    }
 }
 
 QImage Icon(int size) {
@@ -212,9 +207,9 @@ int main(int argc, char** argv) {
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
 
-    bool ok = Save(Icon(32).convertToFormat(QImage::Format_Indexed8, SixteenColours(),
-                                            Qt::ThresholdDither),
-                   out.filePath(QStringLiteral("icon-32.png")));
+    bool ok = Save(
+        Icon(32).convertToFormat(QImage::Format_Indexed8, SixteenColours(), Qt::ThresholdDither),
+        out.filePath(QStringLiteral("icon-32.png")));
     for (const int size : {48, 64, 128, 256}) {
         ok = Save(Icon(size), out.filePath(QStringLiteral("icon-%1.png").arg(size))) && ok;
     }

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-
 #include <xcb/xcb.h>
 
 namespace quorvel {
@@ -40,10 +39,10 @@ frmAbout::frmAbout(QWidget* mainWindow)
                              TwipsRect(0, 5040, 6015, 255)))
     , lblAbout2(CentredLabel(this, "lblAbout2", QStringLiteral("https://quorvel.example.org/"),
                              TwipsRect(0, 5280, 6015, 255)))
-    , lblAbout3(CentredLabel(
-          this, "lblAbout3",
-          QStringLiteral("Send questions, comments, etc. to quorvel@example.org."),
-          TwipsRect(0, 5520, 6015, 255)))
+    , lblAbout3(
+          CentredLabel(this, "lblAbout3",
+                       QStringLiteral("Send questions, comments, etc. to quorvel@example.org."),
+                       TwipsRect(0, 5520, 6015, 255)))
     , lblAbout4(CentredLabel(this, "lblAbout4",
                              QStringLiteral("View readme.txt for more information."),
                              TwipsRect(0, 5760, 6015, 255)))
@@ -67,7 +66,9 @@ void frmAbout::showModal() {
     exec();
 }
 
-void frmAbout::reject() { hide(); }
+void frmAbout::reject() {
+    hide();
+}
 
 // Only the close box closes the window (OK and Esc hide it): it is discarded then.
 void frmAbout::closeEvent(QCloseEvent* event) {
@@ -96,8 +97,8 @@ void frmAbout::SkipTaskbar() {
     if (state == XCB_ATOM_NONE || skipTaskbar == XCB_ATOM_NONE) {
         return;
     }
-    xcb_change_property(connection, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(winId()),
-                        state, XCB_ATOM_ATOM, 32, 1, &skipTaskbar);
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(winId()), state,
+                        XCB_ATOM_ATOM, 32, 1, &skipTaskbar);
     xcb_flush(connection);
 }
 

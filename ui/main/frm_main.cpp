@@ -4,8 +4,8 @@
 #include "ui/about/frm_about.h"
 #include "ui/main/qt_text.h"
 #include "ui/main/result_panel.h"
-#include "ui/twips.h"
 #include "ui/main/warning_box.h"
+#include "ui/twips.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -19,7 +19,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-
 #include <limits>
 
 namespace quorvel {
@@ -40,8 +39,7 @@ QWidget* FormSurface(QWidget* parent) {
     return surface;
 }
 
-template <typename Widget>
-Widget* Place(Widget* widget, const char* name, const QRect& twipsRect) {
+template <typename Widget> Widget* Place(Widget* widget, const char* name, const QRect& twipsRect) {
     widget->setObjectName(QLatin1String(name));
     widget->setGeometry(twipsRect);
     return widget;
@@ -123,7 +121,8 @@ frmMain::frmMain(QWidget* parent)
     , chkJava1(CheckBox(frmJavaScript, "chkJava1", QStringLiteral("Enable &OnMouseO&ut text"),
                         TwipsRect(120, 1800, 2175, 195), false))
     , txtJavaOut(TextBox(frmJavaScript, "txtJavaOut", TwipsRect(120, 2040, 3735, 285), false))
-    , lblExtraOut(Label(frmJavaScript, "lblExtraOut", QStringLiteral("Extra OnMouseOu&t statements"),
+    , lblExtraOut(Label(frmJavaScript, "lblExtraOut",
+                        QStringLiteral("Extra OnMouseOu&t statements"),
                         TwipsRect(120, 2400, 2295, 255)))
     , txtExtraOut(TextBox(frmJavaScript, "txtExtraOut", TwipsRect(120, 2640, 3735, 285)))
 
@@ -140,8 +139,8 @@ frmMain::frmMain(QWidget* parent)
     , optTarget3(Option(fmeTarget, "optTarget3", QStringLiteral("&None"),
                         TwipsRect(120, 2040, 2295, 255), true))
 
-    , Frame1(Frame(surface, "Frame1", QStringLiteral("Additional"),
-                   TwipsRect(4320, 2640, 2535, 1455)))
+    , Frame1(
+          Frame(surface, "Frame1", QStringLiteral("Additional"), TwipsRect(4320, 2640, 2535, 1455)))
     , chkAddCode(CheckBox(Frame1, "chkAddCode", QStringLiteral("&Additional Code Needed"),
                           TwipsRect(120, 360, 2175, 195), false))
     , lblAddCode(Label(Frame1, "lblAddCode", QStringLiteral("&Insert any additional code:"),
@@ -162,10 +161,9 @@ frmMain::frmMain(QWidget* parent)
                              TwipsRect(120, 6240, 1575, 375)))
     , cmdCopy(Button(surface, "cmdCopy", QStringLiteral("&Export to Clipboard"),
                      TwipsRect(1920, 6240, 1575, 375)))
-    , cmdReset(Button(surface, "cmdReset", QStringLiteral("&Reset"),
-                      TwipsRect(3720, 6240, 1455, 375)))
-    , cmdExit(Button(surface, "cmdExit", QStringLiteral("E&xit"),
-                     TwipsRect(5400, 6240, 1455, 375)))
+    , cmdReset(
+          Button(surface, "cmdReset", QStringLiteral("&Reset"), TwipsRect(3720, 6240, 1455, 375)))
+    , cmdExit(Button(surface, "cmdExit", QStringLiteral("E&xit"), TwipsRect(5400, 6240, 1455, 375)))
     , module_(*this) {
     // Each label's access key sends the focus to the box beneath it.
     lblExtraOver->setBuddy(txtExtraOver);
@@ -213,9 +211,13 @@ frmMain::frmMain(QWidget* parent)
 
 frmMain::~frmMain() = default;
 
-frmAbout* frmMain::about() const { return about_; }
+frmAbout* frmMain::about() const {
+    return about_;
+}
 
-void frmMain::Form_Load() { cboProtocol->setCurrentIndex(kNoProtocolIndex); }
+void frmMain::Form_Load() {
+    cboProtocol->setCurrentIndex(kNoProtocolIndex);
+}
 
 void frmMain::ConnectHandlers() {
     connect(cmdGenerateCode, &QPushButton::clicked, this, &frmMain::cmdGenerateCode_Click);
@@ -248,9 +250,9 @@ void frmMain::ConnectHandlers() {
 
 void frmMain::SetTabOrder() {
     QWidget* const order[] = {
-        cboProtocol, txtURL,      chkJavaEnable, txtJava,    txtExtraOver,    chkJava1,
-        txtJavaOut,  txtExtraOut, optTarget1,    txtTarget,  optTarget2,      cmbTarget,
-        optTarget3,  chkAddCode,  txtAddCode,    chkBetween, txtBetween,      cmdGenerateCode,
+        cboProtocol, txtURL,      chkJavaEnable, txtJava,    txtExtraOver, chkJava1,
+        txtJavaOut,  txtExtraOut, optTarget1,    txtTarget,  optTarget2,   cmbTarget,
+        optTarget3,  chkAddCode,  txtAddCode,    chkBetween, txtBetween,   cmdGenerateCode,
         cmdCopy,     cmdReset,    cmdExit,
     };
     for (std::size_t i = 1; i < std::size(order); ++i) {
@@ -296,11 +298,17 @@ void frmMain::optTarget2_Click() {
     txtTarget->setEnabled(false);
 }
 
-void frmMain::chkBetween_Click() { txtBetween->setEnabled(chkBetween->isChecked()); }
+void frmMain::chkBetween_Click() {
+    txtBetween->setEnabled(chkBetween->isChecked());
+}
 
-void frmMain::chkJavaEnable_Click() { txtJava->setEnabled(chkJavaEnable->isChecked()); }
+void frmMain::chkJavaEnable_Click() {
+    txtJava->setEnabled(chkJavaEnable->isChecked());
+}
 
-void frmMain::chkJava1_Click() { txtJavaOut->setEnabled(chkJava1->isChecked()); }
+void frmMain::chkJava1_Click() {
+    txtJavaOut->setEnabled(chkJava1->isChecked());
+}
 
 void frmMain::chkAddCode_Click() {
     const bool wanted = chkAddCode->isChecked();

@@ -24,7 +24,8 @@ namespace quorvel {
 class ResultPanel;
 class frmAbout;
 
-inline const QString kApostropheText = QStringLiteral("The apostrophe character is illegal in this form.");
+inline const QString kApostropheText =
+    QStringLiteral("The apostrophe character is illegal in this form.");
 inline const QString kApostropheTitle = QStringLiteral("Error Message");
 
 class frmMain : public QMainWindow {

@@ -15,9 +15,13 @@
 namespace quorvel {
 namespace {
 
-CheckValue ValueOf(const QCheckBox* box) { return box->isChecked() ? kChecked : kUnchecked; }
+CheckValue ValueOf(const QCheckBox* box) {
+    return box->isChecked() ? kChecked : kUnchecked;
+}
 
-void SetValue(QCheckBox* box, CheckValue value) { box->setChecked(value == kChecked); }
+void SetValue(QCheckBox* box, CheckValue value) {
+    box->setChecked(value == kChecked);
+}
 
 } // namespace
 
@@ -80,6 +84,8 @@ void modMain::ResetForm() {
     form_.cmbTarget->setCurrentIndex(kStartingTargetIndex);
 }
 
-void modMain::ExitProgram() { QCoreApplication::exit(0); }
+void modMain::ExitProgram() {
+    QCoreApplication::exit(0);
+}
 
 } // namespace quorvel

@@ -3,7 +3,6 @@
 // Both sides hold UTF-16 code units, so the conversions copy them one for one.
 
 #include <QString>
-
 #include <string>
 #include <string_view>
 
@@ -13,6 +12,8 @@ inline QString ToQString(std::u16string_view text) {
     return QStringView(text.data(), static_cast<qsizetype>(text.size())).toString();
 }
 
-inline std::u16string ToU16(const QString& text) { return text.toStdU16String(); }
+inline std::u16string ToU16(const QString& text) {
+    return text.toStdU16String();
+}
 
 } // namespace quorvel

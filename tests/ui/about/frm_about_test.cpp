@@ -13,7 +13,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-
 #include <functional>
 #include <memory>
 
@@ -66,6 +65,18 @@ private slots:
     void cleanup() {
         form_.reset();
         QVERIFY(NoTopLevelWindowsLeft());
+    }
+
+    void picturesMatchTheirDescriptions() {
+        const QImage icon(QStringLiteral(":/quorvel/icon-32.png"));
+        QCOMPARE(icon.size(), QSize(32, 32));
+        QCOMPARE(icon.format(), QImage::Format_Indexed8);
+        QVERIFY(icon.colorCount() <= 16);
+        QCOMPARE(icon.pixelColor(0, 0), QColor(0, 128, 128)); // the teal field
+        const QImage banner(QStringLiteral(":/quorvel/banner.png"));
+        QCOMPARE(banner.size(), QSize(400, 335));
+        QCOMPARE(banner.format(), QImage::Format_Indexed8);
+        QVERIFY(banner.colorCount() <= 256);
     }
 
     void notMadeBeforeTheFirstAbout() {

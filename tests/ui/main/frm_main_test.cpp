@@ -9,6 +9,7 @@
 #include "ui/main/result_panel.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -21,7 +22,6 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
-
 #include <memory>
 
 using namespace quorvel;
@@ -73,8 +73,7 @@ class FrmMainTest : public QObject {
 private:
     std::unique_ptr<frmMain> form_;
 
-    template <typename T = QWidget>
-    T* Control(const QString& name) const {
+    template <typename T = QWidget> T* Control(const QString& name) const {
         T* widget = form_->findChild<T*>(name);
         if (!widget) {
             qFatal("no control named %s", qPrintable(name));
@@ -209,7 +208,8 @@ private slots:
 
     void noButtonAnswersEnterOrEsc() {
         for (QPushButton* button : form_->findChildren<QPushButton*>()) {
-            QVERIFY2(!button->isDefault() && !button->autoDefault(), qPrintable(button->objectName()));
+            QVERIFY2(!button->isDefault() && !button->autoDefault(),
+                     qPrintable(button->objectName()));
         }
         ModalCloser closer;
         form_->txtURL->setFocus();
@@ -222,7 +222,8 @@ private slots:
     void textBoxesTakeTextsLongerThanQtsDefaultLimit() {
         const QString long1MiB(512 * 1024, QLatin1Char('x'));
         for (QLineEdit* box : form_->findChildren<QLineEdit*>()) {
-            if (box->parentWidget() == form_->cboProtocol || box->parentWidget() == form_->cmbTarget) {
+            if (box->parentWidget() == form_->cboProtocol ||
+                box->parentWidget() == form_->cmbTarget) {
                 continue;
             }
             box->setEnabled(true);
@@ -238,20 +239,20 @@ private slots:
         QTest::addColumn<QStringList>("walk");
         QTest::newRow("at start, disabled boxes skipped, only the chosen option")
             << QStringList()
-            << QStringList{"cboProtocol", "txtURL",     "chkJavaEnable",   "txtExtraOver",
-                           "chkJava1",    "txtExtraOut", "optTarget3",     "chkAddCode",
+            << QStringList{"cboProtocol", "txtURL",      "chkJavaEnable",   "txtExtraOver",
+                           "chkJava1",    "txtExtraOut", "optTarget3",      "chkAddCode",
                            "chkBetween",  "txtBetween",  "cmdGenerateCode", "cmdCopy",
                            "cmdReset",    "cmdExit",     "cboProtocol"};
         QTest::newRow("everything enabled, user-defined target chosen")
             << QStringList{"chkJavaEnable", "chkJava1", "optTarget1", "chkAddCode"}
-            << QStringList{"cboProtocol", "txtURL",     "chkJavaEnable", "txtJava",
-                           "txtExtraOver", "chkJava1",  "txtJavaOut",    "txtExtraOut",
-                           "optTarget1",  "txtTarget",  "chkAddCode",    "txtAddCode",
-                           "chkBetween",  "txtBetween", "cmdGenerateCode"};
+            << QStringList{"cboProtocol",  "txtURL",     "chkJavaEnable",  "txtJava",
+                           "txtExtraOver", "chkJava1",   "txtJavaOut",     "txtExtraOut",
+                           "optTarget1",   "txtTarget",  "chkAddCode",     "txtAddCode",
+                           "chkBetween",   "txtBetween", "cmdGenerateCode"};
         QTest::newRow("pre-defined target chosen, link text off")
             << QStringList{"optTarget2", "chkBetween"}
-            << QStringList{"txtExtraOut", "optTarget2", "cmbTarget", "chkAddCode", "chkBetween",
-                           "cmdGenerateCode"};
+            << QStringList{"txtExtraOut", "optTarget2", "cmbTarget",
+                           "chkAddCode",  "chkBetween", "cmdGenerateCode"};
     }
 
     void tabWalksTheControlsInOrder() {
@@ -291,16 +292,33 @@ private slots:
         QTest::addColumn<QString>("letter");
         QTest::addColumn<QString>("checked"); // the check box or option that becomes checked
         QTest::addColumn<QString>("focused"); // or the box that gets the focus
-        QTest::newRow("V mouse-over status") << QStringList() << "v" << "chkJavaEnable" << "";
-        QTest::newRow("O mouse-out status") << QStringList() << "o" << "chkJava1" << "";
-        QTest::newRow("U user-defined") << QStringList() << "u" << "optTarget1" << "";
-        QTest::newRow("P pre-defined") << QStringList() << "p" << "optTarget2" << "";
-        QTest::newRow("N none") << QStringList{"optTarget1"} << "n" << "optTarget3" << "";
-        QTest::newRow("A additional code") << QStringList() << "a" << "chkAddCode" << "";
-        QTest::newRow("M extra mouse-over label") << QStringList() << "m" << "" << "txtExtraOver";
-        QTest::newRow("T extra mouse-out label") << QStringList() << "t" << "" << "txtExtraOut";
-        QTest::newRow("I additional code label")
-            << QStringList{"chkAddCode"} << "i" << "" << "txtAddCode";
+        QTest::newRow("V mouse-over status") << QStringList() << "v"
+                                             << "chkJavaEnable"
+                                             << "";
+        QTest::newRow("O mouse-out status") << QStringList() << "o"
+                                            << "chkJava1"
+                                            << "";
+        QTest::newRow("U user-defined") << QStringList() << "u"
+                                        << "optTarget1"
+                                        << "";
+        QTest::newRow("P pre-defined") << QStringList() << "p"
+                                       << "optTarget2"
+                                       << "";
+        QTest::newRow("N none") << QStringList{"optTarget1"} << "n"
+                                << "optTarget3"
+                                << "";
+        QTest::newRow("A additional code") << QStringList() << "a"
+                                           << "chkAddCode"
+                                           << "";
+        QTest::newRow("M extra mouse-over label") << QStringList() << "m"
+                                                  << ""
+                                                  << "txtExtraOver";
+        QTest::newRow("T extra mouse-out label") << QStringList() << "t"
+                                                 << ""
+                                                 << "txtExtraOut";
+        QTest::newRow("I additional code label") << QStringList{"chkAddCode"} << "i"
+                                                 << ""
+                                                 << "txtAddCode";
     }
 
     void accessKeyActsOnItsControl() {
@@ -368,12 +386,10 @@ private slots:
         QTest::newRow("user-defined target")
             << QStringList{"optTarget1"} << QStringList{"txtTarget", "Label1"}
             << QStringList{"cmbTarget"};
-        QTest::newRow("pre-defined target")
-            << QStringList{"optTarget2"} << QStringList{"cmbTarget"}
-            << QStringList{"Label1", "txtTarget"};
-        QTest::newRow("back to none")
-            << QStringList{"optTarget1", "optTarget3"} << QStringList()
-            << QStringList{"txtTarget", "Label1", "cmbTarget"};
+        QTest::newRow("pre-defined target") << QStringList{"optTarget2"} << QStringList{"cmbTarget"}
+                                            << QStringList{"Label1", "txtTarget"};
+        QTest::newRow("back to none") << QStringList{"optTarget1", "optTarget3"} << QStringList()
+                                      << QStringList{"txtTarget", "Label1", "cmbTarget"};
         QTest::newRow("mouse-over status on")
             << QStringList{"chkJavaEnable"} << QStringList{"txtJava", "txtExtraOver"}
             << QStringList();
@@ -381,8 +397,7 @@ private slots:
             << QStringList{"chkJavaEnable", "chkJavaEnable"} << QStringList{"txtExtraOver"}
             << QStringList{"txtJava"};
         QTest::newRow("mouse-out status on")
-            << QStringList{"chkJava1"} << QStringList{"txtJavaOut", "txtExtraOut"}
-            << QStringList();
+            << QStringList{"chkJava1"} << QStringList{"txtJavaOut", "txtExtraOut"} << QStringList();
         QTest::newRow("mouse-out status off again")
             << QStringList{"chkJava1", "chkJava1"} << QStringList{"txtExtraOut"}
             << QStringList{"txtJavaOut"};
@@ -394,9 +409,8 @@ private slots:
             << QStringList{"lblAddCode", "txtAddCode"};
         QTest::newRow("link text off")
             << QStringList{"chkBetween"} << QStringList() << QStringList{"txtBetween"};
-        QTest::newRow("link text on again")
-            << QStringList{"chkBetween", "chkBetween"} << QStringList{"txtBetween"}
-            << QStringList();
+        QTest::newRow("link text on again") << QStringList{"chkBetween", "chkBetween"}
+                                            << QStringList{"txtBetween"} << QStringList();
     }
 
     void interlocksFollowTheGoverningControl() {
@@ -404,8 +418,8 @@ private slots:
         QFETCH(QStringList, enabled);
         QFETCH(QStringList, disabled);
         // Switching a box on or off never changes what it holds.
-        const QList<QLineEdit*> boxes = form_->surface->findChildren<QLineEdit*>(
-            QString(), Qt::FindChildrenRecursively);
+        const QList<QLineEdit*> boxes =
+            form_->surface->findChildren<QLineEdit*>(QString(), Qt::FindChildrenRecursively);
         for (QLineEdit* box : boxes) {
             if (!box->objectName().isEmpty()) {
                 box->setText(box->objectName() + QStringLiteral(" text"));
@@ -501,6 +515,10 @@ private slots:
         const QString expected = QStringLiteral(R"(<A HREF="a&b"><b>&amp;</b></A>)");
         QCOMPARE(form_->lblResult->text(), expected);
         QCOMPARE(form_->lblResult->visibleLines().join(QString()), expected);
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(form_->lblResult);
+        QVERIFY(spoken);
+        QCOMPARE(spoken->text(QAccessible::Name), expected);
+        QCOMPARE(spoken->role(), QAccessible::StaticText);
     }
 
     void exportCopiesExactlyThePanelText_data() {
@@ -553,7 +571,8 @@ private slots:
         };
         const auto atStart = enabledStates();
 
-        for (const char* name : {"chkJavaEnable", "chkJava1", "chkAddCode", "chkBetween", "optTarget1"}) {
+        for (const char* name :
+             {"chkJavaEnable", "chkJava1", "chkAddCode", "chkBetween", "optTarget1"}) {
             Click(QString::fromLatin1(name));
         }
         form_->cboProtocol->setCurrentIndex(0);
@@ -584,12 +603,15 @@ private slots:
         QTest::addColumn<QString>("check");
         QTest::addColumn<QString>("way");
         QTest::addColumn<QString>("afterwards");
-        for (const auto& [box, check] : {std::pair{"txtJava", "chkJavaEnable"},
-                                         std::pair{"txtJavaOut", "chkJava1"}}) {
+        for (const auto& [box, check] :
+             {std::pair{"txtJava", "chkJavaEnable"}, std::pair{"txtJavaOut", "chkJava1"}}) {
             // Offscreen, the box opens inside the third keystroke, so "c" lands afterwards.
-            QTest::addRow("%s typed", box) << box << check << "typed" << "c";
-            QTest::addRow("%s pasted", box) << box << check << "pasted" << "";
-            QTest::addRow("%s set by code", box) << box << check << "set" << "";
+            QTest::addRow("%s typed", box) << box << check << "typed"
+                                           << "c";
+            QTest::addRow("%s pasted", box) << box << check << "pasted"
+                                            << "";
+            QTest::addRow("%s set by code", box) << box << check << "set"
+                                                 << "";
         }
     }
 
