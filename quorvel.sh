@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 
 build_packages=(cmake g++ make pkg-config qt6-base-dev libxcb1-dev libgtest-dev libbenchmark-dev
     fonts-dejavu-core fonts-dejavu-extra)
-test_packages=(xvfb xauth openbox xdotool xclip x11-utils wmctrl)
+test_packages=(xvfb openbox xdotool xclip x11-utils wmctrl imagemagick)
 
 usage() {
     echo "usage: $0 run | test" >&2

@@ -219,6 +219,12 @@ private slots:
         QVERIFY(form_->isVisible());
     }
 
+    void aPasted10MiBTextArrivesWhole() {
+        const QString text(5 * 1024 * 1024, QLatin1Char('p'));
+        Paste(form_->txtBetween, text);
+        QCOMPARE(form_->txtBetween->text(), text);
+    }
+
     void textBoxesTakeTextsLongerThanQtsDefaultLimit() {
         const QString long1MiB(512 * 1024, QLatin1Char('x'));
         for (QLineEdit* box : form_->findChildren<QLineEdit*>()) {
