@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Quorvel, builds it and runs the program or every test.
 #   ./quorvel.sh run    build and start the program
-#   ./quorvel.sh test   build and run every test
+#   ./quorvel.sh test   build and run every test, also with sanitizers, and a fuzz run
 # Missing Debian packages are installed first (through sudo when not root); later calls
 # install nothing and rebuild only what changed.
 set -euo pipefail
@@ -9,7 +9,8 @@ cd "$(dirname "$0")"
 
 build_packages=(cmake g++ make pkg-config qt6-base-dev libxcb1-dev libgtest-dev libbenchmark-dev
     fonts-dejavu-core fonts-dejavu-extra)
-test_packages=(xvfb openbox xdotool xclip x11-utils wmctrl imagemagick)
+test_packages=(xvfb openbox xdotool xclip x11-utils wmctrl imagemagick strace clang
+    libclang-rt-14-dev)
 
 usage() {
     echo "usage: $0 run | test" >&2
@@ -32,25 +33,28 @@ install_missing() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# Configures (once) and builds one preset: default, sanitize or fuzz.
 build() {
-    [ -f build/default/CMakeCache.txt ] || cmake --preset default
-    cmake --build --preset default --parallel "$(nproc)"
+    [ -f "build/$1/CMakeCache.txt" ] || cmake --preset "$1"
+    cmake --build --preset "$1" --parallel "$(nproc)"
 }
 
 [ $# -eq 1 ] || usage
 case "$1" in
     run)
         install_missing "${build_packages[@]}"
-        build
-        if [ -x build/default/app/quorvel ]; then
-            exec build/default/app/quorvel
-        fi
-        echo "Quorvel's composer is built and tested; its window is not there yet."
+        build default
+        exec build/default/app/quorvel
         ;;
     test)
         install_missing "${build_packages[@]}" "${test_packages[@]}"
-        build
-        ctest --preset default --parallel "$(nproc)"
+        # Every test in the normal build, again with AddressSanitizer and
+        # UndefinedBehaviorSanitizer, then a bounded fuzz run of the composer.
+        for preset in default sanitize fuzz; do
+            echo "== $preset"
+            build "$preset"
+            ctest --preset "$preset" --parallel "$(nproc)"
+        done
         ;;
     *) usage ;;
 esac

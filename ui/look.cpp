@@ -14,6 +14,9 @@ void ApplyLook(QApplication& app) {
     font.setPixelSize(10); // device-independent, like the layout: 7.5 pt at 96 dpi
     font.setStyleHint(QFont::SansSerif);
     app.setFont(font);
+    // A steady text cursor: a blinking one wakes the window twice a second, and repaints a
+    // box that may hold megabytes of text.
+    QApplication::setCursorFlashTime(0);
 }
 
 } // namespace quorvel

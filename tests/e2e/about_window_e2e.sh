@@ -9,7 +9,7 @@ trap stop_app EXIT
 
 open_about() {
     keys alt+h && keys a
-    about=$(wait_window "$app_pid" "About Quorvel") || fail "no About window"
+    about=$(wait_window "$window_pid" "About Quorvel") || fail "no About window"
 }
 
 client_position() {
@@ -31,7 +31,7 @@ start_place=$(client_position "$about")
 
 echo "# Enter hides it; the main window takes keys again"
 keys Return
-wait_window_gone "$app_pid" "About Quorvel" || fail "Enter did not close About"
+wait_window_gone "$window_pid" "About Quorvel" || fail "Enter did not close About"
 wait_focus "$main_window" || fail "the main window did not get the focus back"
 keys alt+m && type_text 'x()' && keys alt+o
 keys shift+Tab shift+Tab shift+Tab
@@ -44,18 +44,18 @@ open_about
 xdotool windowmove "$about" 500 300 && sleep 0.3
 moved_place=$(client_position "$about")
 keys Escape
-wait_window_gone "$app_pid" "About Quorvel" || fail "Esc did not close About"
+wait_window_gone "$window_pid" "About Quorvel" || fail "Esc did not close About"
 open_about
 [ "$(client_position "$about")" = "$moved_place" ] || fail "About did not come back where it stood"
 xprop -id "$about" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "skip-taskbar lost"
 
 echo "# the close box discards it; the next one starts at its starting place"
 wmctrl -i -c "$about"
-wait_window_gone "$app_pid" "About Quorvel" || fail "the close box did not close About"
+wait_window_gone "$window_pid" "About Quorvel" || fail "the close box did not close About"
 open_about
 [ "$(client_position "$about")" = "$start_place" ] || fail "a fresh About did not start at its place"
 keys Return
-wait_window_gone "$app_pid" "About Quorvel" || fail "Enter did not close About"
+wait_window_gone "$window_pid" "About Quorvel" || fail "Enter did not close About"
 
 echo "# closing the main window ends the program while a hidden About exists"
 wait_focus "$main_window" || true

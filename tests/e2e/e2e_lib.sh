@@ -1,8 +1,10 @@
 # Helpers for driving the real program in an X session (sourced by the end-to-end tests).
 # Expects DISPLAY to be set (with_x_session.sh does) and QUORVEL to name the binary.
 
-app_pid=""
+app_pid=""    # the process started (the program, or a tracer running it)
+window_pid="" # the program itself, which owns the windows
 main_window=""
+launcher=()   # a command to run the program under, such as a tracer
 
 fail() {
     echo "FAIL: $*" >&2
@@ -42,9 +44,18 @@ wait_window_gone() {
 # Starts the program in its own process group and waits for its window to take the focus;
 # sets app_pid and main_window.
 start_app() {
-    setsid "$QUORVEL" >&2 &
+    setsid "${launcher[@]}" "$QUORVEL" >&2 &
     app_pid=$!
-    main_window=$(wait_window "$app_pid" Quorvel) || fail "the main window did not appear"
+    window_pid=$app_pid
+    if [ ${#launcher[@]} -gt 0 ]; then
+        window_pid=""
+        for _ in $(seq 200); do
+            window_pid=$(pgrep -P "$app_pid" -x "$(basename "$QUORVEL")" || true)
+            [ -n "$window_pid" ] && break
+            sleep 0.05
+        done
+    fi
+    main_window=$(wait_window "$window_pid" Quorvel) || fail "the main window did not appear"
     xdotool windowactivate --sync "$main_window" >/dev/null 2>&1 || true
     wait_focus "$main_window" || fail "the main window did not take the focus"
 }
@@ -64,6 +75,7 @@ stop_app() {
         wait "$app_pid" 2>/dev/null || true
     fi
     app_pid=""
+    window_pid=""
 }
 
 # Waits for the program to end by itself and checks its exit status.

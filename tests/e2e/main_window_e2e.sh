@@ -31,18 +31,18 @@ got=$(clipboard)
 
 echo "# the missing-address warning"
 keys alt+r && keys alt+g
-wait_window "$app_pid" Attention >/dev/null || fail "no Attention box"
+wait_window "$window_pid" Attention >/dev/null || fail "no Attention box"
 keys Return
-wait_window_gone "$app_pid" Attention || fail "the Attention box stayed"
+wait_window_gone "$window_pid" Attention || fail "the Attention box stayed"
 wait_focus "$main" || fail "the main window did not get the focus back"
 keys alt+e
 [ -z "$(clipboard)" ] || fail "after Reset the clipboard should hold an empty text"
 
 echo "# the apostrophe rule"
 keys alt+v && keys Tab && type_text "it's"
-wait_window "$app_pid" "Error Message" >/dev/null || fail "no Error Message box"
+wait_window "$window_pid" "Error Message" >/dev/null || fail "no Error Message box"
 keys Return
-wait_window_gone "$app_pid" "Error Message" || fail "the Error Message box stayed"
+wait_window_gone "$window_pid" "Error Message" || fail "the Error Message box stayed"
 wait_focus "$main" || true
 type_text 'ok' && keys alt+m && type_text 'f()'
 keys shift+Tab shift+Tab shift+Tab && type_text 'x.org' && keys alt+g && keys alt+e

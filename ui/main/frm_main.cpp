@@ -4,6 +4,7 @@
 #include "ui/about/frm_about.h"
 #include "ui/main/qt_text.h"
 #include "ui/main/result_panel.h"
+#include "ui/main/text_box.h"
 #include "ui/main/warning_box.h"
 #include "ui/twips.h"
 
@@ -19,7 +20,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <limits>
 
 namespace quorvel {
 namespace {
@@ -49,10 +49,8 @@ QGroupBox* Frame(QWidget* parent, const char* name, const QString& caption, QRec
     return Place(new QGroupBox(caption, parent), name, rect);
 }
 
-// A single-line box with no length limit of its own (Qt would cut at 32767 characters).
-QLineEdit* TextBox(QWidget* parent, const char* name, QRect rect, bool enabled = true) {
-    auto* box = Place(new QLineEdit(parent), name, rect);
-    box->setMaxLength(std::numeric_limits<int>::max());
+QLineEdit* Box(QWidget* parent, const char* name, QRect rect, bool enabled = true) {
+    auto* box = Place(new TextBox(parent), name, rect);
     box->setEnabled(enabled);
     return box;
 }
@@ -105,26 +103,26 @@ frmMain::frmMain(QWidget* parent)
 
     , fmeURL(Frame(surface, "fmeURL", QStringLiteral("URL"), TwipsRect(120, 120, 3975, 735)))
     , cboProtocol(DropDownList(fmeURL, "cboProtocol", TwipsRect(120, 240, 1455, 315)))
-    , txtURL(TextBox(fmeURL, "txtURL", TwipsRect(1680, 240, 2175, 285)))
+    , txtURL(Box(fmeURL, "txtURL", TwipsRect(1680, 240, 2175, 285)))
 
     , frmJavaScript(Frame(surface, "frmJavaScript", QStringLiteral("JavaScript"),
                           TwipsRect(120, 960, 3975, 3135)))
     , chkJavaEnable(CheckBox(frmJavaScript, "chkJavaEnable",
                              QStringLiteral(" Enable OnMouseO&ver text in status bar"),
                              TwipsRect(120, 240, 3135, 195), false))
-    , txtJava(TextBox(frmJavaScript, "txtJava", TwipsRect(120, 480, 3735, 285), false))
+    , txtJava(Box(frmJavaScript, "txtJava", TwipsRect(120, 480, 3735, 285), false))
     , lblExtraOver(Label(frmJavaScript, "lblExtraOver",
                          QStringLiteral("Extra On&MouseOver statements (semicolon not required "
                                         "at the end of statement)"),
                          TwipsRect(120, 840, 3135, 375)))
-    , txtExtraOver(TextBox(frmJavaScript, "txtExtraOver", TwipsRect(120, 1320, 3735, 285)))
+    , txtExtraOver(Box(frmJavaScript, "txtExtraOver", TwipsRect(120, 1320, 3735, 285)))
     , chkJava1(CheckBox(frmJavaScript, "chkJava1", QStringLiteral("Enable &OnMouseO&ut text"),
                         TwipsRect(120, 1800, 2175, 195), false))
-    , txtJavaOut(TextBox(frmJavaScript, "txtJavaOut", TwipsRect(120, 2040, 3735, 285), false))
+    , txtJavaOut(Box(frmJavaScript, "txtJavaOut", TwipsRect(120, 2040, 3735, 285), false))
     , lblExtraOut(Label(frmJavaScript, "lblExtraOut",
                         QStringLiteral("Extra OnMouseOu&t statements"),
                         TwipsRect(120, 2400, 2295, 255)))
-    , txtExtraOut(TextBox(frmJavaScript, "txtExtraOut", TwipsRect(120, 2640, 3735, 285)))
+    , txtExtraOut(Box(frmJavaScript, "txtExtraOut", TwipsRect(120, 2640, 3735, 285)))
 
     , fmeTarget(Frame(surface, "fmeTarget", QStringLiteral("Frame Target"),
                       TwipsRect(4320, 120, 2535, 2415)))
@@ -132,7 +130,7 @@ frmMain::frmMain(QWidget* parent)
                         TwipsRect(120, 240, 2295, 255), false))
     , Label1(Label(fmeTarget, "Label1", QStringLiteral("Target Name:"),
                    TwipsRect(120, 480, 2295, 255), false))
-    , txtTarget(TextBox(fmeTarget, "txtTarget", TwipsRect(120, 720, 2295, 285), false))
+    , txtTarget(Box(fmeTarget, "txtTarget", TwipsRect(120, 720, 2295, 285), false))
     , optTarget2(Option(fmeTarget, "optTarget2", QStringLiteral("&Pre-Defined Targets"),
                         TwipsRect(120, 1200, 2175, 255), false))
     , cmbTarget(DropDownList(fmeTarget, "cmbTarget", TwipsRect(120, 1440, 2295, 315), false))
@@ -145,13 +143,13 @@ frmMain::frmMain(QWidget* parent)
                           TwipsRect(120, 360, 2175, 195), false))
     , lblAddCode(Label(Frame1, "lblAddCode", QStringLiteral("&Insert any additional code:"),
                        TwipsRect(120, 720, 2175, 255), false))
-    , txtAddCode(TextBox(Frame1, "txtAddCode", TwipsRect(120, 960, 2295, 285), false))
+    , txtAddCode(Box(Frame1, "txtAddCode", TwipsRect(120, 960, 2295, 285), false))
 
     , fmeInside(Frame(surface, "fmeInside", QStringLiteral("<A HREF..>(This text)</A>"),
                       TwipsRect(120, 4200, 6735, 615)))
     , chkBetween(CheckBox(fmeInside, "chkBetween", QStringLiteral("Enab&le"),
                           TwipsRect(120, 240, 855, 255), true))
-    , txtBetween(TextBox(fmeInside, "txtBetween", TwipsRect(960, 240, 5655, 285)))
+    , txtBetween(Box(fmeInside, "txtBetween", TwipsRect(960, 240, 5655, 285)))
 
     , fmeResult(Frame(surface, "fmeResult", QStringLiteral("Resulting Code"),
                       TwipsRect(120, 4920, 6735, 1095)))

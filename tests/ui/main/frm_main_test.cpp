@@ -225,6 +225,29 @@ private slots:
         QCOMPARE(form_->txtBetween->text(), text);
     }
 
+    // A box holding megabytes takes about a second to paint; the keys of an access key meant
+    // for another control must not repaint it.
+    void accessKeysDoNotRepaintTheFocusedBox() {
+        struct PaintCounter : QObject {
+            int paints = 0;
+            bool eventFilter(QObject*, QEvent* event) override {
+                paints += event->type() == QEvent::Paint;
+                return false;
+            }
+        } counter;
+        form_->txtURL->setText(QStringLiteral("example.org"));
+        form_->txtURL->setFocus();
+        QCoreApplication::processEvents();
+        form_->txtURL->installEventFilter(&counter);
+        QTest::keyPress(form_->txtURL, Qt::Key_Alt);
+        QTest::keyClick(form_->txtURL, Qt::Key_E, Qt::AltModifier);
+        QTest::keyRelease(form_->txtURL, Qt::Key_Alt, Qt::AltModifier);
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), form_->lblResult->text());
+        QTest::qWait(50);
+        QCOMPARE(counter.paints, 0);
+        QCOMPARE(QApplication::focusWidget(), form_->txtURL);
+    }
+
     void textBoxesTakeTextsLongerThanQtsDefaultLimit() {
         const QString long1MiB(512 * 1024, QLatin1Char('x'));
         for (QLineEdit* box : form_->findChildren<QLineEdit*>()) {

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The program reads and writes no files and talks to no network: a whole session under
+# strace (start, Generate, Export, Reset, About, Exit) must open nothing for writing, create
+# or remove nothing, and connect to nothing but the X display and the session or
+# accessibility bus.
+#   with_x_session.sh no_files_no_network_e2e.sh PATH/TO/quorvel
+set -euo pipefail
+work=$(mktemp -d)
+QUORVEL=$1
+source "$(dirname "$0")/e2e_lib.sh"
+launcher=(strace -f -qq -o "$work/trace" -e trace=open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,rmdir,link,linkat,symlink,symlinkat,truncate,ftruncate,connect)
+trap 'stop_app; rm -rf "$work"' EXIT
+# LeakSanitizer cannot run under a tracer; the sanitizer builds check leaks in the other tests.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
+start_app
+keys Tab && type_text 'example.org'
+keys alt+g && keys alt+e
+[ "$(clipboard)" = '<A HREF="example.org"></A>' ] || fail "the session did not compose"
+keys alt+r
+keys alt+h && keys a
+wait_window "$window_pid" "About Quorvel" >/dev/null || fail "no About window"
+keys Return
+wait_window_gone "$window_pid" "About Quorvel" || fail "About stayed open"
+wait_focus "$main_window" || true
+keys alt+x
+expect_exit_status 0
+
+# Successful calls only: a failed attempt (ENOENT, EEXIST) neither writes nor talks.
+succeeded() { grep -vE '= -1 ' "$work/trace" | grep -vE 'resumed>.*= -1 ' || true; }
+
+writes=$(succeeded | grep -E '\b(open|openat|openat2)\(' | grep -E 'O_WRONLY|O_RDWR|O_CREAT|O_TRUNC' || true)
+creates=$(succeeded | grep -E '\b(creat|mkdir|mkdirat|rename|renameat|renameat2|unlink|unlinkat|rmdir|link|linkat|symlink|symlinkat|truncate|ftruncate)\(' || true)
+# The X display's socket and the buses are the only peers; anything else, even a failed
+# attempt at an internet address, counts.
+session_bus=${DBUS_SESSION_BUS_ADDRESS#unix:path=}
+session_bus=${session_bus%%,*}
+connects=$(grep -E '\bconnect\(' "$work/trace" |
+    grep -vE 'sun_path=@?"/tmp/\.X11-unix/X[0-9]+"' |
+    grep -vF "sun_path=\"$session_bus\"" |
+    grep -vE 'sun_path=@?"[^"]*(dbus|at-spi)[^"]*"' || true)
+
+[ -z "$writes" ] || fail "files opened for writing: $writes"
+[ -z "$creates" ] || fail "files created or removed: $creates"
+[ -z "$connects" ] || fail "connections beyond the display and the buses: $connects"
+echo "system calls traced: $(wc -l <"$work/trace"); no writes, no creations, no network"
+echo "e2e no files, no network: all checks passed"
