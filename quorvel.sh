@@ -2,6 +2,7 @@
 # Sets up a Debian 12 machine for Quorvel, builds it and runs the program or every test.
 #   ./quorvel.sh run    build and start the program
 #   ./quorvel.sh test   build and run every test, also with sanitizers, and a fuzz run
+#   ./quorvel.sh install  build the Debian package and install it
 # Missing Debian packages are installed first (through sudo when not root); later calls
 # install nothing and rebuild only what changed.
 set -euo pipefail
@@ -10,10 +11,11 @@ cd "$(dirname "$0")"
 build_packages=(cmake g++ make pkg-config qt6-base-dev libxcb1-dev libgtest-dev libbenchmark-dev
     fonts-dejavu-core fonts-dejavu-extra)
 test_packages=(xvfb openbox xdotool xclip x11-utils wmctrl imagemagick strace clang
-    libclang-rt-14-dev)
+    libclang-rt-14-dev desktop-file-utils appstream dpkg-dev dbus-daemon at-spi2-core
+    python3-pyatspi)
 
 usage() {
-    echo "usage: $0 run | test" >&2
+    echo "usage: $0 run | test | install" >&2
     exit 2
 }
 
@@ -55,6 +57,15 @@ case "$1" in
             build "$preset"
             ctest --preset "$preset" --parallel "$(nproc)"
         done
+        ;;
+    install)
+        install_missing "${build_packages[@]}" dpkg-dev
+        build default
+        rm -rf build/default/package
+        cpack --config build/default/CPackConfig.cmake -B build/default/package
+        sudo=()
+        [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y ./build/default/package/quorvel_*.deb
         ;;
     *) usage ;;
 esac

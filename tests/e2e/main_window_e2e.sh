@@ -29,6 +29,20 @@ got=$(clipboard)
 [ "$got" = "$expected" ] || fail "clipboard holds <$got>, expected <$expected>"
 [ -n "$SHOT_DIR" ] && import -window root "$SHOT_DIR/main-window.png"
 
+echo "# the composer's full example, by keys alone"
+keys alt+r                                 # the focus stays in the link-text box
+keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
+keys Home                                  # http://
+keys Tab && type_text ' www.example.org/page.html'
+keys alt+v && keys Tab && type_text 'Visit the example'
+keys alt+t && type_text 'restore()'        # the label's access key: the extra mouse-out box
+keys alt+p && keys Tab End                 # Top Window
+keys Tab Tab Tab && type_text 'Example page'
+keys alt+g && keys alt+e
+expected='<A HREF="http://www.example.org/page.html" TARGET="_top" OnMouseOver="window.status='"'"'Visit the example'"'"'; return true" OnMouseOut="restore()">Example page</A>'
+got=$(clipboard)
+[ "$got" = "$expected" ] || fail "full example: clipboard holds <$got>"
+
 echo "# the missing-address warning"
 keys alt+r && keys alt+g
 wait_window "$window_pid" Attention >/dev/null || fail "no Attention box"

@@ -2,6 +2,7 @@
 # Runs a command inside a private X session: Xvfb on a free display, openbox as the window
 # manager, and no session bus. Everything started here is ended on every way out.
 #   with_x_session.sh COMMAND [ARGS...]
+# XVFB_SCREEN sets the screen (default 1280x1024x24).
 set -euo pipefail
 
 workdir=$(mktemp -d)
@@ -18,7 +19,7 @@ trap cleanup EXIT
 
 # Xvfb picks a free display and writes its number; read it whole before the pipe closes.
 mkfifo "$workdir/displayfd"
-setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+setsid Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset \
     3>"$workdir/displayfd" >"$workdir/xvfb.log" 2>&1 &
 pids+=($!)
 read -r -t 20 display <"$workdir/displayfd" || { echo "Xvfb did not start" >&2; cat "$workdir/xvfb.log" >&2; exit 1; }

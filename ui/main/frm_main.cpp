@@ -187,18 +187,7 @@ frmMain::frmMain(QWidget* parent)
     }
     cmbTarget->setCurrentIndex(kStartingTargetIndex);
 
-    // A caption with two marked letters would be spoken with a stray "&".
-    chkJava1->setAccessibleName(QStringLiteral("Enable OnMouseOut text"));
-    txtURL->setAccessibleName(fmeURL->title());
-    cboProtocol->setAccessibleName(QStringLiteral("Protocol"));
-    txtJava->setAccessibleName(QStringLiteral("OnMouseOver status text"));
-    txtExtraOver->setAccessibleName(QStringLiteral("Extra OnMouseOver statements"));
-    txtJavaOut->setAccessibleName(QStringLiteral("OnMouseOut status text"));
-    txtExtraOut->setAccessibleName(QStringLiteral("Extra OnMouseOut statements"));
-    txtTarget->setAccessibleName(Label1->text());
-    cmbTarget->setAccessibleName(QStringLiteral("Pre-Defined Targets"));
-    txtAddCode->setAccessibleName(QStringLiteral("Insert any additional code:"));
-    txtBetween->setAccessibleName(fmeInside->title());
+    NameForScreenReaders();
 
     ConnectHandlers();
     SetTabOrder();
@@ -211,6 +200,27 @@ frmMain::~frmMain() = default;
 
 frmAbout* frmMain::about() const {
     return about_;
+}
+
+// Screen readers speak each control by its caption without the "&" marks; a text box by the
+// label, frame or check box that names it.
+void frmMain::NameForScreenReaders() {
+    const auto spoken = [](const QString& caption) {
+        return QString(caption).remove(QLatin1Char('&')).trimmed();
+    };
+    chkJavaEnable->setAccessibleName(spoken(chkJavaEnable->text()));
+    chkJava1->setAccessibleName(spoken(chkJava1->text())); // two marked letters
+    cboProtocol->setAccessibleName(QStringLiteral("Protocol"));
+    txtURL->setAccessibleName(fmeURL->title());
+    txtJava->setAccessibleName(QStringLiteral("OnMouseOver text in status bar"));
+    txtExtraOver->setAccessibleName(spoken(lblExtraOver->text()));
+    txtJavaOut->setAccessibleName(QStringLiteral("OnMouseOut text"));
+    txtExtraOut->setAccessibleName(spoken(lblExtraOut->text()));
+    txtTarget->setAccessibleName(Label1->text());
+    cmbTarget->setAccessibleName(spoken(optTarget2->text()));
+    txtAddCode->setAccessibleName(spoken(lblAddCode->text()));
+    txtBetween->setAccessibleName(fmeInside->title());
+    lblResult->setAccessibleDescription(fmeResult->title());
 }
 
 void frmMain::Form_Load() {

@@ -90,6 +90,7 @@ protected:
 
 private:
     void Form_Load();
+    void NameForScreenReaders();
     void ConnectHandlers();
     void SetTabOrder();
 

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# What a screen reader meets: the real program on the accessibility bus (AT-SPI), read by
+# pyatspi from another process. Every control's role, name and enabled state at start must
+# match accessibility_expected.txt, and the result panel must speak the whole tag.
+#   with_x_session.sh accessibility_e2e.sh PATH/TO/quorvel
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# A private session bus, which starts the accessibility bus on demand and ends with us.
+if [ -z "${QUORVEL_A11Y_SESSION:-}" ]; then
+    export QUORVEL_A11Y_SESSION=1
+    exec dbus-run-session -- "$0" "$@" 2> >(grep -v -e 'fd limit' -e 'Activating service' -e 'Successfully activated' >&2)
+fi
+QUORVEL=$1
+source "$here/e2e_lib.sh"
+trap stop_app EXIT
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+tree() { /usr/bin/python3 "$here/accessibility_tree.py" quorvel | grep -v '^list item'; }
+
+start_app
+echo "# roles, names and enabled states at start"
+got=$(tree) || fail "could not read the accessible tree"
+if ! diff <(printf '%s\n' "$got") "$here/accessibility_expected.txt"; then
+    fail "the accessible tree differs from accessibility_expected.txt"
+fi
+
+echo "# the result panel speaks the whole tag"
+keys Tab && type_text 'www.example.org/a-rather-long-address/that/does/not/fit/in/one/line/of/the/panel/index.html'
+keys alt+v && keys Tab && type_text 'Status text that makes the tag longer than the panel can show'
+keys alt+g
+expected='label|<A HREF="www.example.org/a-rather-long-address/that/does/not/fit/in/one/line/of/the/panel/index.html" OnMouseOver="window.status='"'"'Status text that makes the tag longer than the panel can show'"'"'; return true"></A>|True|Resulting Code'
+tree | grep -qxF -- "$expected" || fail "the result panel does not speak the whole tag"
+
+keys alt+x
+expect_exit_status 0
+echo "e2e accessibility: all checks passed"
