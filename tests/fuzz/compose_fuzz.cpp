@@ -4,11 +4,10 @@
 
 #include "compose/anchor_composer.h"
 
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fuzzer/FuzzedDataProvider.h>
 #include <string>
 
 namespace {
@@ -18,8 +17,8 @@ using quorvel::ComposeOutcome;
 using quorvel::FormValues;
 
 // Code units that matter to the composer, drawn more often than chance would.
-constexpr char16_t kInteresting[] = {u' ',  u'\t', u'\'', u'"',    u'<',    u'>',
-                                     u'&',  u'\0', u'a',  0xD800u, 0xDC00u, 0xFFFFu};
+constexpr char16_t kInteresting[] = {u' ', u'\t', u'\'', u'"',    u'<',    u'>',
+                                     u'&', u'\0', u'a',  0xD800u, 0xDC00u, 0xFFFFu};
 
 std::u16string Text(FuzzedDataProvider& input) {
     const auto mode = input.ConsumeIntegral<std::uint8_t>();
@@ -50,9 +49,15 @@ FormValues Form(FuzzedDataProvider& input) {
         std::u16string(quorvel::kProtocolList[static_cast<std::size_t>(form.cboProtocolListIndex)]);
     form.txtURL = Text(input);
     switch (input.ConsumeIntegralInRange(0, 2)) { // exactly one target choice
-    case 0: form.optTarget3 = true; break;
-    case 1: form.optTarget2 = true; break;
-    default: form.optTarget1 = true; break;
+    case 0:
+        form.optTarget3 = true;
+        break;
+    case 1:
+        form.optTarget2 = true;
+        break;
+    default:
+        form.optTarget1 = true;
+        break;
     }
     const auto entry = input.ConsumeIntegralInRange<int>(-1, 3);
     form.cmbTarget = entry < 0    ? std::u16string()

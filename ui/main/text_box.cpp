@@ -13,6 +13,8 @@ TextBox::TextBox(QWidget* parent)
 // repaints the whole line: with megabytes of text about a second for each key, even for the
 // Alt of an access key meant for another control. The cursor here never blinks (see
 // ApplyLook), so a release has nothing to refresh.
-void TextBox::keyReleaseEvent(QKeyEvent* event) { QWidget::keyReleaseEvent(event); }
+void TextBox::keyReleaseEvent(QKeyEvent* event) {
+    QWidget::keyReleaseEvent(event);
+}
 
 } // namespace quorvel

@@ -19,7 +19,6 @@
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QTest>
-
 #include <memory>
 
 using namespace quorvel;
@@ -36,10 +35,25 @@ quint64 EnvNumber(const char* name, quint64 fallback) {
 
 // Characters a user might type: apostrophes, quotes, markup, blanks and non-ASCII, one
 // outside the Basic Multilingual Plane.
-const QStringList kCharacters = {
-    "a", "Z", "0", " ", "'", "\"", "&", "<", ">", "=", ";", "(", ")", "/",
-    QStringLiteral("\u00e9"), QStringLiteral("\u05e9"), QStringLiteral("\u4e2d"),
-    QStringLiteral("e\u0301"), QStringLiteral("\U0001F600")};
+const QStringList kCharacters = {"a",
+                                 "Z",
+                                 "0",
+                                 " ",
+                                 "'",
+                                 "\"",
+                                 "&",
+                                 "<",
+                                 ">",
+                                 "=",
+                                 ";",
+                                 "(",
+                                 ")",
+                                 "/",
+                                 QStringLiteral("\u00e9"),
+                                 QStringLiteral("\u05e9"),
+                                 QStringLiteral("\u4e2d"),
+                                 QStringLiteral("e\u0301"),
+                                 QStringLiteral("\U0001F600")};
 
 } // namespace
 
@@ -52,9 +66,9 @@ private:
     CodeParts expectedParts_; // what the working strings must hold: composed alongside
     QString expectedPanel_;
 
-    template <typename T>
-    T Pick(const QList<T>& items) {
-        return items.at(static_cast<qsizetype>(random_.bounded(static_cast<quint32>(items.size()))));
+    template <typename T> T Pick(const QList<T>& items) {
+        return items.at(
+            static_cast<qsizetype>(random_.bounded(static_cast<quint32>(items.size()))));
     }
 
     QString RandomText() {
@@ -68,9 +82,9 @@ private:
 
     QList<QLineEdit*> EnabledBoxes() const {
         QList<QLineEdit*> boxes;
-        for (QLineEdit* box : {form_->txtURL, form_->txtJava, form_->txtExtraOver,
-                               form_->txtJavaOut, form_->txtExtraOut, form_->txtTarget,
-                               form_->txtAddCode, form_->txtBetween}) {
+        for (QLineEdit* box :
+             {form_->txtURL, form_->txtJava, form_->txtExtraOver, form_->txtJavaOut,
+              form_->txtExtraOut, form_->txtTarget, form_->txtAddCode, form_->txtBetween}) {
             if (box->isEnabled()) {
                 boxes << box;
             }
@@ -142,7 +156,8 @@ private:
                 lists << form_->cmbTarget;
             }
             QComboBox* list = Pick(lists);
-            const Qt::Key key = Pick(QList<Qt::Key>{Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End});
+            const Qt::Key key =
+                Pick(QList<Qt::Key>{Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End});
             list->setFocus();
             QTest::keyClick(list, key);
             return "key " + QString::number(key, 16) + " on " + list->objectName();
@@ -170,11 +185,16 @@ private:
             const QWidget* governed;
             bool expected;
         } governed[] = {
-            {f.txtJava, f.chkJavaEnable->isChecked()},   {f.txtJavaOut, f.chkJava1->isChecked()},
-            {f.lblAddCode, f.chkAddCode->isChecked()},   {f.txtAddCode, f.chkAddCode->isChecked()},
-            {f.txtBetween, f.chkBetween->isChecked()},   {f.txtTarget, f.optTarget1->isChecked()},
-            {f.Label1, f.optTarget1->isChecked()},       {f.cmbTarget, f.optTarget2->isChecked()},
-            {f.txtExtraOver, true},                      {f.txtExtraOut, true},
+            {f.txtJava, f.chkJavaEnable->isChecked()},
+            {f.txtJavaOut, f.chkJava1->isChecked()},
+            {f.lblAddCode, f.chkAddCode->isChecked()},
+            {f.txtAddCode, f.chkAddCode->isChecked()},
+            {f.txtBetween, f.chkBetween->isChecked()},
+            {f.txtTarget, f.optTarget1->isChecked()},
+            {f.Label1, f.optTarget1->isChecked()},
+            {f.cmbTarget, f.optTarget2->isChecked()},
+            {f.txtExtraOver, true},
+            {f.txtExtraOut, true},
         };
         for (const auto& [widget, expected] : governed) {
             if (widget->isEnabled() != expected) {
@@ -212,8 +232,8 @@ private slots:
     }
 
     void randomActionsKeepTheWindowConsistent() {
-        const quint64 seed =
-            EnvNumber("QUORVEL_MONKEY_SEED", static_cast<quint64>(QDateTime::currentMSecsSinceEpoch()));
+        const quint64 seed = EnvNumber("QUORVEL_MONKEY_SEED",
+                                       static_cast<quint64>(QDateTime::currentMSecsSinceEpoch()));
         const quint64 actions = EnvNumber("QUORVEL_MONKEY_ACTIONS", 10000);
         qInfo("monkey seed %llu (repeat with QUORVEL_MONKEY_SEED=%llu), %llu actions", seed, seed,
               actions);
