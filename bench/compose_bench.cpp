@@ -2,11 +2,11 @@
 // appended to one buffer sized up front. The ratio of the two is what matters; absolute times vary
 // by machine.
 
+#include "bench/timing_reporter.h"
 #include "compose/anchor_composer.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -111,43 +111,27 @@ BENCHMARK(BM_FloorTypical);
 BENCHMARK(BM_ComposeHuge)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FloorHuge)->Unit(benchmark::kMicrosecond);
 
-// Prints as usual and remembers each benchmark's time per iteration for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                seconds_[run.benchmark_name()] =
-                    run.real_accumulated_time / static_cast<double>(run.iterations);
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
+void PrintRatio(const quorvel::bench::TimingReporter& times, const char* label,
+                const std::string& composer, const std::string& floor, double target) {
+    const auto c = times.Seconds(composer);
+    const auto f = times.Seconds(floor);
+    if (!c || !f || *f <= 0) {
+        return;
     }
-
-    void PrintRatio(const char* label, const std::string& composer, const std::string& floor,
-                    double target) const {
-        const auto c = seconds_.find(composer);
-        const auto f = seconds_.find(floor);
-        if (c == seconds_.end() || f == seconds_.end() || f->second <= 0) {
-            return;
-        }
-        const double ratio = c->second / f->second;
-        std::printf("%-28s %6.2fx the floor (target <= %.1fx) %s\n", label, ratio, target,
-                    ratio <= target ? "ok" : "ABOVE TARGET");
-    }
-
-private:
-    std::map<std::string, double> seconds_;
-};
+    const double ratio = *c / *f;
+    std::printf("%-28s %6.2fx the floor (target <= %.1fx) %s\n", label, ratio, target,
+                ratio <= target ? "ok" : "ABOVE TARGET");
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    quorvel::bench::TimingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("ComposeAnchor, typical form", "BM_ComposeTypical", "BM_FloorTypical", 3.0);
-    reporter.PrintRatio("ComposeAnchor, 1 MiB texts", "BM_ComposeHuge", "BM_FloorHuge", 1.5);
+    PrintRatio(reporter, "ComposeAnchor, typical form", "BM_ComposeTypical", "BM_FloorTypical",
+               3.0);
+    PrintRatio(reporter, "ComposeAnchor, 1 MiB texts", "BM_ComposeHuge", "BM_FloorHuge", 1.5);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,6 +1,7 @@
 // "Generate HTML" with a long link text, from the click to the result panel painted, on
 // Qt's offscreen platform. Run: QT_QPA_PLATFORM=offscreen ./generate_bench
 
+#include "bench/timing_reporter.h"
 #include "ui/look.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/result_panel.h"
@@ -10,7 +11,6 @@
 #include <QPushButton>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <map>
 
 namespace {
 
@@ -29,33 +29,18 @@ void BM_GenerateLongLinkText(benchmark::State& state) {
 }
 BENCHMARK(BM_GenerateLongLinkText)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                ms_[run.benchmark_name()] =
-                    1e3 * run.real_accumulated_time / static_cast<double>(run.iterations);
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
+void PrintSummary(const quorvel::bench::TimingReporter& times) {
+    const auto one = times.Seconds("BM_GenerateLongLinkText/1048576");
+    const auto ten = times.Seconds("BM_GenerateLongLinkText/10485760");
+    if (!one || !ten) {
+        return;
     }
-    void Summary() const {
-        const auto one = ms_.find("BM_GenerateLongLinkText/1048576");
-        const auto ten = ms_.find("BM_GenerateLongLinkText/10485760");
-        if (one == ms_.end() || ten == ms_.end()) {
-            return;
-        }
-        std::printf("1 MiB: %.2f ms (target <= 30 ms) %s\n", one->second,
-                    one->second <= 30 ? "ok" : "ABOVE TARGET");
-        const double ratio = ten->second / one->second;
-        std::printf("10 MiB: %.2f ms, %.2fx the 1 MiB figure (target <= 12x) %s\n", ten->second,
-                    ratio, ratio <= 12 ? "ok" : "ABOVE TARGET");
-    }
-
-private:
-    std::map<std::string, double> ms_;
-};
+    std::printf("1 MiB: %.2f ms (target <= 30 ms) %s\n", *one * 1e3,
+                *one * 1e3 <= 30 ? "ok" : "ABOVE TARGET");
+    const double ratio = *ten / *one;
+    std::printf("10 MiB: %.2f ms, %.2fx the 1 MiB figure (target <= 12x) %s\n", *ten * 1e3, ratio,
+                ratio <= 12 ? "ok" : "ABOVE TARGET");
+}
 
 } // namespace
 
@@ -63,9 +48,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     quorvel::ApplyLook(app);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    quorvel::bench::TimingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.Summary();
+    PrintSummary(reporter);
     benchmark::Shutdown();
     return 0;
 }
