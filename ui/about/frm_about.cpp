@@ -1,13 +1,15 @@
 #include "ui/about/frm_about.h"
 
+#include "ui/instant_access_keys.h"
 #include "ui/twips.h"
+#include "ui/version.h"
+#include "ui/x11_taskbar.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <xcb/xcb.h>
 
 namespace quorvel {
 namespace {
@@ -21,21 +23,13 @@ QLabel* CentredLabel(QWidget* parent, const char* name, const QString& text, QRe
     return label;
 }
 
-xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
-    const auto cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(qstrlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    free(reply); // xcb hands out malloc'd replies
-    return atom;
-}
-
 } // namespace
 
 frmAbout::frmAbout(QWidget* mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , lblAbout1(CentredLabel(this, "lblAbout1",
-                             QStringLiteral("Quorvel v0.9 \u2014 the anchor tag composer"),
+                             QStringLiteral("Quorvel v%1 \u2014 the anchor tag composer").arg(QLatin1String(kVersion)),
                              TwipsRect(0, 5040, 6015, 255)))
     , lblAbout2(CentredLabel(this, "lblAbout2", QStringLiteral("https://quorvel.example.org/"),
                              TwipsRect(0, 5280, 6015, 255)))
@@ -59,10 +53,11 @@ frmAbout::frmAbout(QWidget* mainWindow)
     cmdOk->setGeometry(TwipsRect(2160, 6120, 1695, 375));
     cmdOk->setDefault(true);
     connect(cmdOk, &QPushButton::clicked, this, &frmAbout::cmdOk_Click);
+    InstantAccessKeys::InstallOn(*this);
 }
 
 void frmAbout::showModal() {
-    SkipTaskbar();
+    SkipTaskbarOnX11(*this);
     exec();
 }
 
@@ -82,24 +77,6 @@ void frmAbout::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform); // smooth on high-DPI screens
     painter.drawPixmap(QRect(QPoint(0, 0), banner_.deviceIndependentSize().toSize()), banner_);
-}
-
-// Keeps the window out of the taskbar. The window manager drops _NET_WM_STATE whenever the
-// window is hidden, so this runs before every showing.
-void frmAbout::SkipTaskbar() {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection) {
-        return; // not on X11
-    }
-    const xcb_atom_t state = InternAtom(connection, "_NET_WM_STATE");
-    const xcb_atom_t skipTaskbar = InternAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
-    if (state == XCB_ATOM_NONE || skipTaskbar == XCB_ATOM_NONE) {
-        return;
-    }
-    xcb_change_property(connection, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(winId()), state,
-                        XCB_ATOM_ATOM, 32, 1, &skipTaskbar);
-    xcb_flush(connection);
 }
 
 } // namespace quorvel

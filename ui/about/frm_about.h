@@ -36,7 +36,6 @@ protected:
 
 private:
     void cmdOk_Click() { hide(); }
-    void SkipTaskbar();
 
     const QPixmap banner_;
 };

@@ -2,6 +2,7 @@
 
 #include "compose/fixed_lists.h"
 #include "ui/about/frm_about.h"
+#include "ui/instant_access_keys.h"
 #include "ui/main/qt_text.h"
 #include "ui/main/result_panel.h"
 #include "ui/main/text_box.h"
@@ -177,6 +178,9 @@ frmMain::frmMain(QWidget* parent)
     mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
     setCentralWidget(surface);
     layout()->setSizeConstraint(QLayout::SetFixedSize); // the window is not resizable
+    // Fix the size before placing the window: when the size changes after move(), Qt asks for
+    // static gravity and the window manager puts the client area, not the frame, there.
+    layout()->activate();
     move(Twips(4245), Twips(2820));
 
     for (const auto protocol : kProtocolList) {
@@ -192,6 +196,7 @@ frmMain::frmMain(QWidget* parent)
     ConnectHandlers();
     SetTabOrder();
     KeepChosenTargetAsTabStop();
+    InstantAccessKeys::InstallOn(*this);
     Form_Load();
     cboProtocol->setFocus();
 }

@@ -56,10 +56,10 @@ void modMain::GenerateCode() {
     form_.lblResult->setText(ToQString(codeParts_.ResultCode));
 }
 
+// One ownership change: setting the text replaces every format the clipboard held, so no
+// separate clear is needed (and a clear followed by a set crashes some compositors).
 void modMain::ExportToClipboard() {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->clear();
-    clipboard->setText(form_.lblResult->text());
+    QGuiApplication::clipboard()->setText(form_.lblResult->text());
 }
 
 // The assignments run in this order, and each change of a check box or option button runs

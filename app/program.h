@@ -1,0 +1,9 @@
+#pragma once
+
+namespace quorvel {
+
+// The whole program: answers --help and --version, picks the window system, opens the main
+// window and runs until it ends. Returns the exit status.
+int RunProgram(int argc, char** argv);
+
+} // namespace quorvel
