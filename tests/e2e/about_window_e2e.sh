@@ -12,10 +12,6 @@ open_about() {
     about=$(wait_window "$window_pid" "About Quorvel") || fail "no About window"
 }
 
-client_position() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x "," y}'
-}
-
 start_app
 
 echo "# Alt+H, A opens the About window"
@@ -25,7 +21,7 @@ expect_no_min_max "$about"
 xprop -id "$about" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "About shows in the taskbar"
 xprop -id "$about" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$main_window")" ||
     fail "About is not transient for the main window"
-sleep 0.3
+expect_outer_position "$about" 135,49 "About"
 [ -n "$SHOT_DIR" ] && import -window root "$SHOT_DIR/about-window.png"
 start_place=$(client_position "$about")
 
@@ -36,12 +32,13 @@ wait_focus "$main_window" || fail "the main window did not get the focus back"
 keys alt+m && type_text 'x()' && keys alt+o
 keys shift+Tab shift+Tab shift+Tab
 type_text 'example.org' && keys alt+g && keys alt+e
-[ "$(clipboard)" = '<A HREF="example.org" OnMouseOver="x()" OnMouseOut="window.status='"''"'; return true"></A>' ] ||
-    fail "after About the main window composed <$(clipboard)>"
+expect_clipboard '<A HREF="example.org" OnMouseOver="x()" OnMouseOut="window.status='"''"'; return true"></A>' "after About"
 
 echo "# Esc hides it too, and it comes back where it stood, with skip-taskbar again"
 open_about
-xdotool windowmove "$about" 500 300 && sleep 0.3
+xdotool windowmove "$about" 500 300
+moved() { [ "$(client_position "$about")" != "$start_place" ]; }
+wait_until moved || fail "the About window did not move"
 moved_place=$(client_position "$about")
 keys Escape
 wait_window_gone "$window_pid" "About Quorvel" || fail "Esc did not close About"

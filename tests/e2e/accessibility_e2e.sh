@@ -5,11 +5,7 @@
 #   with_x_session.sh accessibility_e2e.sh PATH/TO/quorvel
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-# A private session bus, which starts the accessibility bus on demand and ends with us.
-if [ -z "${QUORVEL_A11Y_SESSION:-}" ]; then
-    export QUORVEL_A11Y_SESSION=1
-    exec dbus-run-session -- "$0" "$@" 2> >(grep -v -e 'fd limit' -e 'Activating service' -e 'Successfully activated' >&2)
-fi
+# The session's private bus starts the accessibility bus on demand.
 QUORVEL=$1
 source "$here/e2e_lib.sh"
 trap stop_app EXIT
@@ -29,7 +25,8 @@ keys Tab && type_text 'www.example.org/a-rather-long-address/that/does/not/fit/i
 keys alt+v && keys Tab && type_text 'Status text that makes the tag longer than the panel can show'
 keys alt+g
 expected='label|<A HREF="www.example.org/a-rather-long-address/that/does/not/fit/in/one/line/of/the/panel/index.html" OnMouseOver="window.status='"'"'Status text that makes the tag longer than the panel can show'"'"'; return true"></A>|True|Resulting Code'
-tree | grep -qxF -- "$expected" || fail "the result panel does not speak the whole tag"
+panel_speaks() { tree | grep -qxF -- "$expected"; }
+wait_until panel_speaks || fail "the result panel does not speak the whole tag"
 
 keys alt+x
 expect_exit_status 0

@@ -1,10 +1,13 @@
 # Helpers for driving the real program in an X session (sourced by the end-to-end tests).
 # Expects DISPLAY to be set (with_x_session.sh does) and QUORVEL to name the binary.
+# Nothing here sleeps a fixed time in place of a result: every step that must see an effect
+# polls for it until a deadline, generous enough for a fully loaded machine.
 
 app_pid=""    # the process started (the program, or a tracer running it)
 window_pid="" # the program itself, which owns the windows
 main_window=""
 launcher=()   # a command to run the program under, such as a tracer
+DEADLINE=${QUORVEL_E2E_DEADLINE:-30} # seconds any one expected effect may take
 
 fail() {
     echo "FAIL: $*" >&2
@@ -12,34 +15,36 @@ fail() {
     exit 1
 }
 
-# The id of the visible window of process $1 whose title is exactly $2; waits up to 10 s.
-wait_window() {
-    local pid=$1 title=$2 id
-    for _ in $(seq 200); do
-        for id in $(xdotool search --onlyvisible --pid "$pid" --name "$title" 2>/dev/null); do
-            if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$title" ]; then
-                echo "$id"
-                return 0
-            fi
-        done
+# Runs COMMAND... every 50 ms until it succeeds; fails after $DEADLINE seconds.
+wait_until() {
+    local deadline=$((SECONDS + DEADLINE))
+    until "$@"; do
+        [ $SECONDS -lt $deadline ] || return 1
         sleep 0.05
     done
-    return 1
 }
 
-# Waits until no visible window of process $1 has the title $2.
-wait_window_gone() {
-    local pid=$1 title=$2 id found
-    for _ in $(seq 200); do
-        found=""
-        for id in $(xdotool search --onlyvisible --pid "$pid" --name "$title" 2>/dev/null); do
-            [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$title" ] && found=1
-        done
-        [ -z "$found" ] && return 0
-        sleep 0.05
+# Prints the ids of the visible windows of process $1 titled exactly $2.
+windows_titled() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$1" --name "$2" 2>/dev/null); do
+        [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$2" ] && echo "$id"
     done
-    return 1
+    return 0
 }
+has_window() { [ -n "$(windows_titled "$1" "$2")" ]; }
+has_no_window() { [ -z "$(windows_titled "$1" "$2")" ]; }
+
+# The id of the visible window of process $1 whose title is exactly $2, once it is there.
+wait_window() {
+    wait_until has_window "$1" "$2" || return 1
+    windows_titled "$1" "$2" | head -n 1
+}
+
+wait_window_gone() { wait_until has_no_window "$1" "$2"; }
+
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+wait_focus() { wait_until has_focus "$1"; }
 
 # Starts the program in its own process group and waits for its window to take the focus;
 # sets app_pid and main_window.
@@ -48,25 +53,12 @@ start_app() {
     app_pid=$!
     window_pid=$app_pid
     if [ ${#launcher[@]} -gt 0 ]; then
-        window_pid=""
-        for _ in $(seq 200); do
-            window_pid=$(pgrep -P "$app_pid" -x "$(basename "$QUORVEL")" || true)
-            [ -n "$window_pid" ] && break
-            sleep 0.05
-        done
+        find_child() { window_pid=$(pgrep -P "$app_pid" -x "$(basename "$QUORVEL")"); }
+        wait_until find_child || fail "the program did not start under ${launcher[0]}"
     fi
     main_window=$(wait_window "$window_pid" Quorvel) || fail "the main window did not appear"
     xdotool windowactivate --sync "$main_window" >/dev/null 2>&1 || true
     wait_focus "$main_window" || fail "the main window did not take the focus"
-}
-
-# Waits until window $1 has the keyboard focus.
-wait_focus() {
-    for _ in $(seq 100); do
-        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
-        sleep 0.05
-    done
-    return 1
 }
 
 stop_app() {
@@ -81,30 +73,38 @@ stop_app() {
 # Waits for the program to end by itself and checks its exit status.
 expect_exit_status() {
     local expected=$1 status=0
-    for _ in $(seq 100); do
-        kill -0 "$app_pid" 2>/dev/null || break
-        sleep 0.05
-    done
-    kill -0 "$app_pid" 2>/dev/null && fail "the program did not end"
+    has_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+    wait_until has_ended || fail "the program did not end"
     wait "$app_pid" || status=$?
     app_pid=""
     [ "$status" -eq "$expected" ] || fail "exit status $status, expected $expected"
 }
 
-# Presses keys; an access key of a button clicks it with a short animation, so each call
-# waits a little for the click to land.
-keys() {
-    xdotool key --delay 30 "$@"
-    sleep 0.25
+# Keys and text go to the X server in order; the program handles them in that order, so no
+# pause is needed between them. What they cause is waited for where it is checked.
+keys() { xdotool key --delay 30 "$@"; }
+type_text() { xdotool type --delay 20 -- "$1"; }
+
+clipboard() { xclip -o -selection clipboard 2>/dev/null; }
+
+# Waits until the clipboard holds exactly $1; fails with what it holds.
+clipboard_is() { [ "$(clipboard)" = "$1" ]; }
+expect_clipboard() {
+    wait_until clipboard_is "$1" || fail "${2:-clipboard}: holds <$(clipboard)>, expected <$1>"
 }
 
-type_text() {
-    xdotool type --delay 20 -- "$1"
-    sleep 0.1
-}
+# The clipboard's formats, as its owner offers them (one per line).
+clipboard_targets() { xclip -o -selection clipboard -t TARGETS 2>/dev/null; }
 
-clipboard() {
-    xclip -o -selection clipboard 2>/dev/null
+# After an export the clipboard offers the text and nothing else: besides the selection
+# protocol's own targets, only text forms.
+expect_text_only_clipboard() {
+    local targets others
+    targets=$(clipboard_targets)
+    [ -n "$targets" ] || fail "the clipboard offers no formats"
+    others=$(grep -vxE 'TARGETS|MULTIPLE|TIMESTAMP|SAVE_TARGETS|UTF8_STRING|STRING|TEXT|COMPOUND_TEXT|text/plain(;charset=utf-8)?' <<<"$targets" || true)
+    [ -z "$others" ] || fail "the clipboard offers more than text: $others"
+    grep -qxE 'UTF8_STRING|text/plain;charset=utf-8' <<<"$targets" || fail "no UTF-8 text offered: $targets"
 }
 
 # Checks that the window manager sees a fixed size: minimum = maximum.
@@ -126,3 +126,27 @@ expect_no_min_max() {
     (( (functions & 0x18) == 0 && (decorations & 0x60) == 0 )) ||
         fail "window $1 offers minimise or maximise: $hints"
 }
+
+# The client area's top-left corner on the screen, as "x,y".
+client_position() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x "," y}'
+}
+
+# The frame's outer top-left corner, as "x,y": the client position less the frame's left
+# and top; empty while the window manager has not framed the window yet.
+outer_position() {
+    local extents left top client
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p')
+    [ -n "$extents" ] || return 0
+    IFS=', ' read -r left _ top _ <<<"$extents"
+    client=$(client_position "$1")
+    echo "$(( ${client%,*} - left )),$(( ${client#*,} - top ))"
+}
+outer_position_is() { [ "$(outer_position "$1")" = "$2" ]; }
+expect_outer_position() {
+    wait_until outer_position_is "$1" "$2" ||
+        fail "$3: outer corner at $(outer_position "$1"), expected $2 (frame $(xprop -id "$1" _NET_FRAME_EXTENTS))"
+}
+
+# True when window $1's _NET_WM_STATE holds atom $2.
+has_state() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q "$2"; }

@@ -12,7 +12,8 @@ echo "# window hints"
 start_app
 main=$main_window
 size=$(expect_fixed_size "$main")
-[ "$size" = "465 by 468" ] || [ "${size% by *}" = "465" ] || fail "main window size $size"
+# 465 x 450 below a menu bar whose height follows the font.
+[ "${size% by *}" = 465 ] && [ "${size#* by }" -gt 450 ] || fail "main window size $size"
 expect_no_min_max "$main"
 
 echo "# compose a full tag by keys"
@@ -24,9 +25,8 @@ keys alt+p && keys Tab End                        # pre-defined targets: the las
 keys alt+a && keys Tab && type_text 'CLASS="x"'
 keys Tab Tab && type_text 'Example & <more>'
 keys alt+g && keys alt+e
-expected='<A HREF="http://www.example.org/index.html" TARGET="_top" OnMouseOver="window.status='"'"'Go there'"'"'; return true" OnMouseOut="window.status='"'"'Bye'"'"'; return true" CLASS="x">Example & <more></A>'
-got=$(clipboard)
-[ "$got" = "$expected" ] || fail "clipboard holds <$got>, expected <$expected>"
+expect_clipboard '<A HREF="http://www.example.org/index.html" TARGET="_top" OnMouseOver="window.status='"'"'Go there'"'"'; return true" OnMouseOut="window.status='"'"'Bye'"'"'; return true" CLASS="x">Example & <more></A>' "full tag"
+expect_text_only_clipboard
 [ -n "$SHOT_DIR" ] && import -window root "$SHOT_DIR/main-window.png"
 
 echo "# the composer's full example, by keys alone"
@@ -39,9 +39,7 @@ keys alt+t && type_text 'restore()'        # the label's access key: the extra m
 keys alt+p && keys Tab End                 # Top Window
 keys Tab Tab Tab && type_text 'Example page'
 keys alt+g && keys alt+e
-expected='<A HREF="http://www.example.org/page.html" TARGET="_top" OnMouseOver="window.status='"'"'Visit the example'"'"'; return true" OnMouseOut="restore()">Example page</A>'
-got=$(clipboard)
-[ "$got" = "$expected" ] || fail "full example: clipboard holds <$got>"
+expect_clipboard '<A HREF="http://www.example.org/page.html" TARGET="_top" OnMouseOver="window.status='"'"'Visit the example'"'"'; return true" OnMouseOut="restore()">Example page</A>' "full example"
 
 echo "# the missing-address warning"
 keys alt+r && keys alt+g
@@ -50,7 +48,7 @@ keys Return
 wait_window_gone "$window_pid" Attention || fail "the Attention box stayed"
 wait_focus "$main" || fail "the main window did not get the focus back"
 keys alt+e
-[ -z "$(clipboard)" ] || fail "after Reset the clipboard should hold an empty text"
+expect_clipboard "" "after Reset"
 
 echo "# the apostrophe rule"
 keys alt+v && keys Tab && type_text "it's"
@@ -60,13 +58,14 @@ wait_window_gone "$window_pid" "Error Message" || fail "the Error Message box st
 wait_focus "$main" || true
 type_text 'ok' && keys alt+m && type_text 'f()'
 keys shift+Tab shift+Tab shift+Tab && type_text 'x.org' && keys alt+g && keys alt+e
-# The s typed after the apostrophe arrives while the box is open or after it closed.
-got=$(clipboard)
-case "$got" in
-    '<A HREF="x.org" OnMouseOver="f(); window.status='"'"'ok'"'"'; return true"></A>' | \
-    '<A HREF="x.org" OnMouseOver="f(); window.status='"'"'sok'"'"'; return true"></A>') ;;
-    *) fail "after the refused apostrophe the clipboard holds <$got>" ;;
-esac
+# The s typed after the apostrophe goes to the open box, which ignores it.
+expect_clipboard '<A HREF="x.org" OnMouseOver="f(); window.status='"'"'ok'"'"'; return true"></A>' "after the refused apostrophe"
+
+echo "# keys typed ahead after an access key meet the state it produced"
+keys alt+r && type_text 'y'                # Reset leaves the focus in the address box
+xdotool key --delay 15 alt+v Tab S         # S belongs in the status box Alt+V enables
+keys alt+g alt+e
+expect_clipboard '<A HREF="y" OnMouseOver="window.status='"'"'S'"'"'; return true"></A>' "type-ahead"
 
 echo "# Alt+X ends the program with status 0"
 keys alt+x
@@ -82,8 +81,7 @@ keys Tab Tab Tab Tab Tab Tab Tab Tab      # to the link-text box
 text=$(printf '\xc3\xa9\xf0\x9f\x98\x80 \xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d e\xcc\x81 \xe2\x88\x91')
 printf %s "$text" | xclip -i -selection clipboard
 keys ctrl+v && keys alt+g && keys alt+e
-got=$(clipboard)
-[ "$got" = "<A HREF=\"x\">$text</A>" ] || fail "clipboard holds <$got>"
+expect_clipboard "<A HREF=\"x\">$text</A>" "non-ASCII paste"
 
 echo "# the close box ends the program with status 0"
 wmctrl -i -c "$main"

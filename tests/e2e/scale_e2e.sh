@@ -22,8 +22,8 @@ width=${size%x*} menu=$(( ${size#*x} - 900 ))
 
 keys alt+h && keys a
 about=$(wait_window "$window_pid" "About Quorvel") || fail "no About window"
-sleep 0.3
-[ "$(size_of "$about")" = "800x884" ] || fail "About window is $(size_of "$about"), expected 800x884"
+about_is_doubled() { [ "$(size_of "$about")" = "800x884" ]; }
+wait_until about_is_doubled || fail "About window is $(size_of "$about"), expected 800x884"
 [ "$(expect_fixed_size "$about")" = "800 by 884" ] || fail "About size hints"
 [ -n "$SHOT_DIR" ] && import -window "$about" "$SHOT_DIR/about-window-2x.png"
 keys Return

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# A Wayland session: weston nested in the private Xvfb, with Xwayland. With both displays
+# set the program runs through X11 (its window on the Xwayland display), five Generate and
+# Export in a row leave weston running and the tag on the clipboard; with only the Wayland
+# display it starts natively and tells the compositor its app id.
+#   QUORVEL_WM=none with_x_session.sh weston_e2e.sh PATH/TO/quorvel [SCREENSHOT_DIR]
+set -euo pipefail
+QUORVEL=$1
+SHOT_DIR=${2:-}
+source "$(dirname "$0")/e2e_lib.sh"
+work=$(mktemp -d)
+weston_pid=""
+stop_all() {
+    stop_app
+    [ -z "$weston_pid" ] || kill -- "-$weston_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap stop_all EXIT
+command -v weston >/dev/null || fail "weston is not installed"
+
+outer=$DISPLAY
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+setsid weston --backend=x11-backend.so --width=1280 --height=1024 --use-pixman --xwayland \
+    --socket=quorvel-test --no-config --idle-time=0 --log="$work/weston.log" >/dev/null 2>&1 &
+weston_pid=$!
+weston_runs() { kill -0 "$weston_pid" 2>/dev/null; }
+xwayland_listens() { grep -q 'xserver listening on display' "$work/weston.log" 2>/dev/null; }
+wait_until xwayland_listens || fail "weston did not start Xwayland: $(cat "$work/weston.log")"
+xwayland=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log" | head -n 1)
+# weston's X11 backend sees the pointer only after it has once entered its window.
+xdotool mousemove 640 512
+
+echo "# both displays set: the program runs through Xwayland"
+export WAYLAND_DISPLAY=quorvel-test DISPLAY=$xwayland
+unset QT_QPA_PLATFORM
+setsid "$QUORVEL" >"$work/x11.log" 2>&1 &
+app_pid=$!
+window_pid=$app_pid
+main_window=$(wait_window "$window_pid" Quorvel) || fail "no window on the Xwayland display $xwayland"
+wait_focus "$main_window" || fail "the window on Xwayland did not take the focus"
+
+echo "# five Generate and Export in a row; weston keeps running"
+# Keys go in through weston's window on the outer display, as a user's would.
+DISPLAY=$outer keys Tab
+DISPLAY=$outer type_text 'www.example.org'
+for round in 1 2 3 4 5; do
+    DISPLAY=$outer keys alt+g alt+e
+    expect_clipboard '<A HREF="www.example.org"></A>' "export $round"
+    weston_runs || fail "weston died after export $round: $(tail -n 5 "$work/weston.log")"
+done
+expect_text_only_clipboard
+[ -z "$SHOT_DIR" ] || DISPLAY=$outer import -window root "$SHOT_DIR/weston-xwayland.png"
+DISPLAY=$outer keys alt+x
+expect_exit_status 0
+weston_runs || fail "weston died"
+
+echo "# only the Wayland display: native Wayland, with the app id"
+export -n DISPLAY
+WAYLAND_DEBUG=1 setsid "$QUORVEL" >"$work/wayland.log" 2>&1 &
+app_pid=$!
+announced() { grep -q 'set_app_id("org.example.quorvel")' "$work/wayland.log"; }
+wait_until announced || fail "no app id announced: $(grep -m 5 -e set_app_id -e error "$work/wayland.log")"
+grep -q 'set_title("Quorvel")' "$work/wayland.log" || fail "the native window has no title Quorvel"
+stop_app
+weston_runs || fail "weston died"
+echo "e2e weston: all checks passed"
