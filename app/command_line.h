@@ -10,10 +10,10 @@
 namespace quorvel {
 
 enum class CommandLineRequest {
-    OpenWindow, // no arguments
-    ShowHelp,   // --help
+    OpenWindow,  // no arguments
+    ShowHelp,    // --help
     ShowVersion, // --version
-    Refuse,     // anything else
+    Refuse,      // anything else
 };
 
 struct CommandLine {

@@ -18,8 +18,8 @@ enum class Platform {
 };
 
 struct DisplaySituation {
-    bool userChosePlatform = false; // QT_QPA_PLATFORM set and not empty
-    bool xDisplayAnswers = false;   // DISPLAY names an X server that accepts us
+    bool userChosePlatform = false;   // QT_QPA_PLATFORM set and not empty
+    bool xDisplayAnswers = false;     // DISPLAY names an X server that accepts us
     bool waylandDisplayFound = false; // WAYLAND_DISPLAY names an existing socket
 };
 

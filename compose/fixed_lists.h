@@ -29,9 +29,9 @@ inline constexpr std::array<PredefinedTarget, 3> kPredefinedTargets = {{
     {u"Top Window (\"_top\")", u"TARGET=\"_top\""},
 }};
 
-// What every input holds at start and after Reset, as the form would report it.
-// The predefined target list starts with no entry chosen (kNoEntry), hence an empty text;
-// the result panel starts empty.
+// What every input holds at start and after Reset, as the form would report it: the one
+// place the starting state is written. The predefined target list starts with no entry
+// chosen (kStartingTargetIndex), hence an empty text.
 inline FormValues StartingFormValues() {
     FormValues start;
     start.cboProtocolListIndex = kNoProtocolIndex;

@@ -1,7 +1,7 @@
 #pragma once
 
-// A snapshot of the main window's inputs, taken each time the user asks for the code,
-// and the values those inputs hold at start and after Reset.
+// A snapshot of the main window's inputs, taken each time the user asks for the code.
+// The values they hold at start and after Reset are StartingFormValues() in fixed_lists.h.
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,8 @@
 #pragma once
 
 // Positions and sizes are laid down in twips, 1/1440 inch: 15 twips make one
-// device-independent pixel. Qt's high-DPI scaling takes it from there.
+// device-independent pixel. Qt's high-DPI scaling takes it from there. The helpers take
+// twips and give pixels.
 
 #include <QRect>
 #include <QSize>
@@ -10,16 +11,17 @@ namespace quorvel {
 
 inline constexpr int kTwipsPerPixel = 15;
 
-constexpr int Twips(int twips) {
+constexpr int PixelsFromTwips(int twips) {
     return twips / kTwipsPerPixel;
 }
 
-constexpr QRect TwipsRect(int left, int top, int width, int height) {
-    return QRect(Twips(left), Twips(top), Twips(width), Twips(height));
+constexpr QRect RectFromTwips(int left, int top, int width, int height) {
+    return QRect(PixelsFromTwips(left), PixelsFromTwips(top), PixelsFromTwips(width),
+                 PixelsFromTwips(height));
 }
 
-constexpr QSize TwipsSize(int width, int height) {
-    return QSize(Twips(width), Twips(height));
+constexpr QSize SizeFromTwips(int width, int height) {
+    return QSize(PixelsFromTwips(width), PixelsFromTwips(height));
 }
 
 } // namespace quorvel

@@ -32,9 +32,8 @@ void SkipTaskbarOnX11(QWidget& window) {
         return;
     }
     // Before mapping, the window's own _NET_WM_STATE property is the request.
-    xcb_change_property(connection, XCB_PROP_MODE_APPEND,
-                        static_cast<xcb_window_t>(window.winId()), state, XCB_ATOM_ATOM, 32, 1,
-                        &skipTaskbar);
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(window.winId()),
+                        state, XCB_ATOM_ATOM, 32, 1, &skipTaskbar);
     xcb_flush(connection);
 }
 

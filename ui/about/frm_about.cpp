@@ -6,7 +6,6 @@
 #include "ui/x11_taskbar.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -28,29 +27,30 @@ QLabel* CentredLabel(QWidget* parent, const char* name, const QString& text, QRe
 frmAbout::frmAbout(QWidget* mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
-    , lblAbout1(CentredLabel(this, "lblAbout1",
-                             QStringLiteral("Quorvel v%1 \u2014 the anchor tag composer").arg(QLatin1String(kVersion)),
-                             TwipsRect(0, 5040, 6015, 255)))
+    , lblAbout1(CentredLabel(
+          this, "lblAbout1",
+          QStringLiteral("Quorvel v%1 \u2014 the anchor tag composer").arg(QLatin1String(kVersion)),
+          RectFromTwips(0, 5040, 6015, 255)))
     , lblAbout2(CentredLabel(this, "lblAbout2", QStringLiteral("https://quorvel.example.org/"),
-                             TwipsRect(0, 5280, 6015, 255)))
+                             RectFromTwips(0, 5280, 6015, 255)))
     , lblAbout3(
           CentredLabel(this, "lblAbout3",
                        QStringLiteral("Send questions, comments, etc. to quorvel@example.org."),
-                       TwipsRect(0, 5520, 6015, 255)))
+                       RectFromTwips(0, 5520, 6015, 255)))
     , lblAbout4(CentredLabel(this, "lblAbout4",
                              QStringLiteral("View readme.txt for more information."),
-                             TwipsRect(0, 5760, 6015, 255)))
+                             RectFromTwips(0, 5760, 6015, 255)))
     , cmdOk(new QPushButton(QStringLiteral("&OK"), this))
     , banner_(QStringLiteral(":/quorvel/banner.png")) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Quorvel"));
     setModal(true);
     setWindowModality(Qt::ApplicationModal);
-    setFixedSize(TwipsSize(6000, 6630));
-    move(Twips(2025), Twips(735));
+    setFixedSize(SizeFromTwips(6000, 6630));
+    move(PixelsFromTwips(2025), PixelsFromTwips(735));
 
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setGeometry(TwipsRect(2160, 6120, 1695, 375));
+    cmdOk->setGeometry(RectFromTwips(2160, 6120, 1695, 375));
     cmdOk->setDefault(true);
     connect(cmdOk, &QPushButton::clicked, this, &frmAbout::cmdOk_Click);
     InstantAccessKeys::InstallOn(*this);

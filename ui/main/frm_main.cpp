@@ -29,7 +29,7 @@ namespace {
 QWidget* FormSurface(QWidget* parent) {
     auto* surface = new QWidget(parent);
     surface->setObjectName(QStringLiteral("surface"));
-    surface->setFixedSize(TwipsSize(6975, 6750));
+    surface->setFixedSize(SizeFromTwips(6975, 6750));
     QPalette palette = surface->palette();
     palette.setColor(QPalette::Window, QColor(192, 192, 192));
     // Greyed captions stay readable on the grey.
@@ -40,9 +40,9 @@ QWidget* FormSurface(QWidget* parent) {
     return surface;
 }
 
-template <typename Widget> Widget* Place(Widget* widget, const char* name, const QRect& twipsRect) {
+template <typename Widget> Widget* Place(Widget* widget, const char* name, const QRect& rect) {
     widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(twipsRect);
+    widget->setGeometry(rect);
     return widget;
 }
 
@@ -50,40 +50,29 @@ QGroupBox* Frame(QWidget* parent, const char* name, const QString& caption, QRec
     return Place(new QGroupBox(caption, parent), name, rect);
 }
 
-QLineEdit* Box(QWidget* parent, const char* name, QRect rect, bool enabled = true) {
-    auto* box = Place(new TextBox(parent), name, rect);
-    box->setEnabled(enabled);
-    return box;
+QLineEdit* Box(QWidget* parent, const char* name, QRect rect) {
+    return Place(new TextBox(parent), name, rect);
 }
 
-QCheckBox* CheckBox(QWidget* parent, const char* name, const QString& caption, QRect rect,
-                    bool checked) {
-    auto* box = Place(new QCheckBox(caption, parent), name, rect);
-    box->setChecked(checked);
-    return box;
+QCheckBox* CheckBox(QWidget* parent, const char* name, const QString& caption, QRect rect) {
+    return Place(new QCheckBox(caption, parent), name, rect);
 }
 
-QRadioButton* Option(QWidget* parent, const char* name, const QString& caption, QRect rect,
-                     bool chosen) {
-    auto* option = Place(new QRadioButton(caption, parent), name, rect);
-    option->setChecked(chosen);
-    return option;
+QRadioButton* Option(QWidget* parent, const char* name, const QString& caption, QRect rect) {
+    return Place(new QRadioButton(caption, parent), name, rect);
 }
 
-QLabel* Label(QWidget* parent, const char* name, const QString& caption, QRect rect,
-              bool enabled = true) {
+QLabel* Label(QWidget* parent, const char* name, const QString& caption, QRect rect) {
     auto* label = Place(new QLabel(caption, parent), name, rect);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
-    label->setEnabled(enabled);
     return label;
 }
 
-QComboBox* DropDownList(QWidget* parent, const char* name, QRect rect, bool enabled = true) {
+QComboBox* DropDownList(QWidget* parent, const char* name, QRect rect) {
     auto* list = Place(new QComboBox(parent), name, rect);
     list->setEditable(false);
-    list->setEnabled(enabled);
     return list;
 }
 
@@ -102,67 +91,68 @@ frmMain::frmMain(QWidget* parent)
     , mnuHelp(menuBar()->addMenu(QStringLiteral("&Help")))
     , mnuHelpAbout(mnuHelp->addAction(QStringLiteral("&About")))
 
-    , fmeURL(Frame(surface, "fmeURL", QStringLiteral("URL"), TwipsRect(120, 120, 3975, 735)))
-    , cboProtocol(DropDownList(fmeURL, "cboProtocol", TwipsRect(120, 240, 1455, 315)))
-    , txtURL(Box(fmeURL, "txtURL", TwipsRect(1680, 240, 2175, 285)))
+    , fmeURL(Frame(surface, "fmeURL", QStringLiteral("URL"), RectFromTwips(120, 120, 3975, 735)))
+    , cboProtocol(DropDownList(fmeURL, "cboProtocol", RectFromTwips(120, 240, 1455, 315)))
+    , txtURL(Box(fmeURL, "txtURL", RectFromTwips(1680, 240, 2175, 285)))
 
     , frmJavaScript(Frame(surface, "frmJavaScript", QStringLiteral("JavaScript"),
-                          TwipsRect(120, 960, 3975, 3135)))
+                          RectFromTwips(120, 960, 3975, 3135)))
     , chkJavaEnable(CheckBox(frmJavaScript, "chkJavaEnable",
                              QStringLiteral(" Enable OnMouseO&ver text in status bar"),
-                             TwipsRect(120, 240, 3135, 195), false))
-    , txtJava(Box(frmJavaScript, "txtJava", TwipsRect(120, 480, 3735, 285), false))
+                             RectFromTwips(120, 240, 3135, 195)))
+    , txtJava(Box(frmJavaScript, "txtJava", RectFromTwips(120, 480, 3735, 285)))
     , lblExtraOver(Label(frmJavaScript, "lblExtraOver",
                          QStringLiteral("Extra On&MouseOver statements (semicolon not required "
                                         "at the end of statement)"),
-                         TwipsRect(120, 840, 3135, 375)))
-    , txtExtraOver(Box(frmJavaScript, "txtExtraOver", TwipsRect(120, 1320, 3735, 285)))
+                         RectFromTwips(120, 840, 3135, 375)))
+    , txtExtraOver(Box(frmJavaScript, "txtExtraOver", RectFromTwips(120, 1320, 3735, 285)))
     , chkJava1(CheckBox(frmJavaScript, "chkJava1", QStringLiteral("Enable &OnMouseO&ut text"),
-                        TwipsRect(120, 1800, 2175, 195), false))
-    , txtJavaOut(Box(frmJavaScript, "txtJavaOut", TwipsRect(120, 2040, 3735, 285), false))
+                        RectFromTwips(120, 1800, 2175, 195)))
+    , txtJavaOut(Box(frmJavaScript, "txtJavaOut", RectFromTwips(120, 2040, 3735, 285)))
     , lblExtraOut(Label(frmJavaScript, "lblExtraOut",
                         QStringLiteral("Extra OnMouseOu&t statements"),
-                        TwipsRect(120, 2400, 2295, 255)))
-    , txtExtraOut(Box(frmJavaScript, "txtExtraOut", TwipsRect(120, 2640, 3735, 285)))
+                        RectFromTwips(120, 2400, 2295, 255)))
+    , txtExtraOut(Box(frmJavaScript, "txtExtraOut", RectFromTwips(120, 2640, 3735, 285)))
 
     , fmeTarget(Frame(surface, "fmeTarget", QStringLiteral("Frame Target"),
-                      TwipsRect(4320, 120, 2535, 2415)))
+                      RectFromTwips(4320, 120, 2535, 2415)))
     , optTarget1(Option(fmeTarget, "optTarget1", QStringLiteral("&User-Defined Targets"),
-                        TwipsRect(120, 240, 2295, 255), false))
+                        RectFromTwips(120, 240, 2295, 255)))
     , Label1(Label(fmeTarget, "Label1", QStringLiteral("Target Name:"),
-                   TwipsRect(120, 480, 2295, 255), false))
-    , txtTarget(Box(fmeTarget, "txtTarget", TwipsRect(120, 720, 2295, 285), false))
+                   RectFromTwips(120, 480, 2295, 255)))
+    , txtTarget(Box(fmeTarget, "txtTarget", RectFromTwips(120, 720, 2295, 285)))
     , optTarget2(Option(fmeTarget, "optTarget2", QStringLiteral("&Pre-Defined Targets"),
-                        TwipsRect(120, 1200, 2175, 255), false))
-    , cmbTarget(DropDownList(fmeTarget, "cmbTarget", TwipsRect(120, 1440, 2295, 315), false))
+                        RectFromTwips(120, 1200, 2175, 255)))
+    , cmbTarget(DropDownList(fmeTarget, "cmbTarget", RectFromTwips(120, 1440, 2295, 315)))
     , optTarget3(Option(fmeTarget, "optTarget3", QStringLiteral("&None"),
-                        TwipsRect(120, 2040, 2295, 255), true))
+                        RectFromTwips(120, 2040, 2295, 255)))
 
-    , Frame1(
-          Frame(surface, "Frame1", QStringLiteral("Additional"), TwipsRect(4320, 2640, 2535, 1455)))
+    , Frame1(Frame(surface, "Frame1", QStringLiteral("Additional"),
+                   RectFromTwips(4320, 2640, 2535, 1455)))
     , chkAddCode(CheckBox(Frame1, "chkAddCode", QStringLiteral("&Additional Code Needed"),
-                          TwipsRect(120, 360, 2175, 195), false))
+                          RectFromTwips(120, 360, 2175, 195)))
     , lblAddCode(Label(Frame1, "lblAddCode", QStringLiteral("&Insert any additional code:"),
-                       TwipsRect(120, 720, 2175, 255), false))
-    , txtAddCode(Box(Frame1, "txtAddCode", TwipsRect(120, 960, 2295, 285), false))
+                       RectFromTwips(120, 720, 2175, 255)))
+    , txtAddCode(Box(Frame1, "txtAddCode", RectFromTwips(120, 960, 2295, 285)))
 
     , fmeInside(Frame(surface, "fmeInside", QStringLiteral("<A HREF..>(This text)</A>"),
-                      TwipsRect(120, 4200, 6735, 615)))
+                      RectFromTwips(120, 4200, 6735, 615)))
     , chkBetween(CheckBox(fmeInside, "chkBetween", QStringLiteral("Enab&le"),
-                          TwipsRect(120, 240, 855, 255), true))
-    , txtBetween(Box(fmeInside, "txtBetween", TwipsRect(960, 240, 5655, 285)))
+                          RectFromTwips(120, 240, 855, 255)))
+    , txtBetween(Box(fmeInside, "txtBetween", RectFromTwips(960, 240, 5655, 285)))
 
     , fmeResult(Frame(surface, "fmeResult", QStringLiteral("Resulting Code"),
-                      TwipsRect(120, 4920, 6735, 1095)))
-    , lblResult(Place(new ResultPanel(fmeResult), "lblResult", TwipsRect(120, 240, 6495, 735)))
+                      RectFromTwips(120, 4920, 6735, 1095)))
+    , lblResult(Place(new ResultPanel(fmeResult), "lblResult", RectFromTwips(120, 240, 6495, 735)))
 
     , cmdGenerateCode(Button(surface, "cmdGenerateCode", QStringLiteral("&Generate HTML"),
-                             TwipsRect(120, 6240, 1575, 375)))
+                             RectFromTwips(120, 6240, 1575, 375)))
     , cmdCopy(Button(surface, "cmdCopy", QStringLiteral("&Export to Clipboard"),
-                     TwipsRect(1920, 6240, 1575, 375)))
-    , cmdReset(
-          Button(surface, "cmdReset", QStringLiteral("&Reset"), TwipsRect(3720, 6240, 1455, 375)))
-    , cmdExit(Button(surface, "cmdExit", QStringLiteral("E&xit"), TwipsRect(5400, 6240, 1455, 375)))
+                     RectFromTwips(1920, 6240, 1575, 375)))
+    , cmdReset(Button(surface, "cmdReset", QStringLiteral("&Reset"),
+                      RectFromTwips(3720, 6240, 1455, 375)))
+    , cmdExit(
+          Button(surface, "cmdExit", QStringLiteral("E&xit"), RectFromTwips(5400, 6240, 1455, 375)))
     , module_(*this) {
     // Each label's access key sends the focus to the box beneath it.
     lblExtraOver->setBuddy(txtExtraOver);
@@ -181,7 +171,7 @@ frmMain::frmMain(QWidget* parent)
     // Fix the size before placing the window: when the size changes after move(), Qt asks for
     // static gravity and the window manager puts the client area, not the frame, there.
     layout()->activate();
-    move(Twips(4245), Twips(2820));
+    move(PixelsFromTwips(4245), PixelsFromTwips(2820));
 
     for (const auto protocol : kProtocolList) {
         cboProtocol->addItem(ToQString(protocol));
@@ -189,8 +179,7 @@ frmMain::frmMain(QWidget* parent)
     for (const auto& target : kPredefinedTargets) {
         cmbTarget->addItem(ToQString(target.entryText));
     }
-    cmbTarget->setCurrentIndex(kStartingTargetIndex);
-
+    ShowStartingValues();
     NameForScreenReaders();
 
     ConnectHandlers();
@@ -226,6 +215,36 @@ void frmMain::NameForScreenReaders() {
     txtAddCode->setAccessibleName(spoken(lblAddCode->text()));
     txtBetween->setAccessibleName(fmeInside->title());
     lblResult->setAccessibleDescription(fmeResult->title());
+}
+
+// The check boxes and target options take their starting values, and every rule runs once,
+// so that each governed control starts enabled or disabled as its rule says.
+void frmMain::ShowStartingValues() {
+    const FormValues start = StartingFormValues();
+    optTarget1->setChecked(start.optTarget1);
+    optTarget2->setChecked(start.optTarget2);
+    optTarget3->setChecked(start.optTarget3);
+    chkJavaEnable->setChecked(start.chkJavaEnable == kChecked);
+    chkJava1->setChecked(start.chkJava1 == kChecked);
+    chkAddCode->setChecked(start.chkAddCode == kChecked);
+    chkBetween->setChecked(start.chkBetween == kChecked);
+    cmbTarget->setCurrentIndex(kStartingTargetIndex);
+    RunTargetRule();
+    chkJavaEnable_Click();
+    chkJava1_Click();
+    chkAddCode_Click();
+    chkBetween_Click();
+}
+
+// The rule of whichever target option is chosen.
+void frmMain::RunTargetRule() {
+    if (optTarget1->isChecked()) {
+        optTarget1_Click();
+    } else if (optTarget2->isChecked()) {
+        optTarget2_Click();
+    } else {
+        optTarget3_Click();
+    }
 }
 
 void frmMain::Form_Load() {

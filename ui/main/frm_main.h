@@ -89,6 +89,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void ShowStartingValues();
+    void RunTargetRule();
     void Form_Load();
     void NameForScreenReaders();
     void ConnectHandlers();

@@ -33,9 +33,15 @@ QAccessibleInterface* AccessibleResultPanel(const QString& className, QObject* o
     return nullptr;
 }
 
-// Lays out `text` from its start until the lines pass `height`, plus two more lines, which
+// Lines laid out below the panel's bottom edge before the rest of the text is left out: they
 // prove that the text cut off after them cannot change the lines above.
-// Returns false when `text` ran out before that and was itself only a prefix.
+constexpr int kLinesBelowEdge = 2;
+// The first prefix laid out, about what the panel could ever show; doubled while too short.
+constexpr qsizetype kFirstPrefixLength = 1024;
+
+// Lays out the layout's text from its start until the lines pass `height`, plus
+// kLinesBelowEdge more. `wholeText` says whether that text is all of the panel's text.
+// Returns false when a prefix ran out before that: a longer prefix is needed.
 bool LayOutLines(QTextLayout& layout, int width, int height, bool wholeText) {
     QTextOption option(Qt::AlignLeft | Qt::AlignTop);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -48,12 +54,12 @@ bool LayOutLines(QTextLayout& layout, int width, int height, bool wholeText) {
         line.setLineWidth(width);
         line.setPosition(QPointF(0, y));
         y += line.height();
-        if (y > height && ++linesBelow > 2) {
+        if (y > height && ++linesBelow > kLinesBelowEdge) {
             break;
         }
     }
     layout.endLayout();
-    return wholeText || linesBelow > 2;
+    return wholeText || linesBelow > kLinesBelowEdge;
 }
 
 } // namespace
@@ -85,7 +91,7 @@ const QTextLayout& ResultPanel::VisibleLayout() {
     }
     // Start with a prefix of about what the panel could ever hold and double it while the
     // panel is not yet full: a long text costs no more than a short one.
-    qsizetype length = 1024;
+    qsizetype length = kFirstPrefixLength;
     for (;;) {
         length = std::min(length, text_.size());
         if (length < text_.size() && text_.at(length - 1).isHighSurrogate()) {

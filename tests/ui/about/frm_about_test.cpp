@@ -26,23 +26,35 @@ class FrmAboutTest : public QObject {
 private:
     std::unique_ptr<frmMain> form_;
 
-    // Chooses "About" and runs `whileShown` on the About window once it is up; returns once
-    // the window is hidden or closed again.
-    void ShowAbout(const std::function<void(frmAbout*)>& whileShown) {
+    // Chooses "About", runs `whileShown` on the About window once it is up, then ends the
+    // showing as `how` says; returns once the window is hidden or closed again. A check that
+    // fails inside `whileShown` returns from it early, and the showing still ends: the test
+    // fails instead of hanging.
+    void ShowAbout(const std::function<void(frmAbout*)>& whileShown, const QString& how = "OK") {
         int showings = 0;
+        bool wasAbout = false;
         ModalCloser closer([&](QWidget* modal) {
             ++showings;
             auto* about = qobject_cast<frmAbout*>(modal);
-            QVERIFY(about);
-            whileShown(about);
+            wasAbout = about != nullptr;
+            if (about) {
+                whileShown(about);
+            }
+            if (modal->isVisible()) {
+                EndShowing(modal, how);
+            }
         });
         form_->mnuHelpAbout->trigger();
+        QVERIFY(wasAbout);
         QCOMPARE(showings, 1);
     }
 
     // Finishes a showing as the row says.
-    static void EndShowing(frmAbout* about, const QString& how) {
-        if (how == "OK") {
+    static void EndShowing(QWidget* window, const QString& how) {
+        auto* about = qobject_cast<frmAbout*>(window);
+        if (!about) {
+            window->close();
+        } else if (how == "OK") {
             QTest::mouseClick(about->cmdOk, Qt::LeftButton);
         } else if (how == "Enter") {
             QTest::keyClick(about, Qt::Key_Return);
@@ -112,7 +124,13 @@ private slots:
             QCOMPARE(about->cmdOk->text(), QStringLiteral("&OK"));
             QCOMPARE(about->cmdOk->geometry(), QRect(144, 408, 113, 25));
             QVERIFY(about->cmdOk->isDefault());
-            EndShowing(about, "OK");
+
+            // The banner is drawn unscaled at the top-left corner, pixel for pixel.
+            const QImage shown = about->grab().toImage();
+            const QImage banner(QStringLiteral(":/quorvel/banner.png"));
+            for (const QPoint at : {QPoint(0, 0), QPoint(200, 160), QPoint(399, 334)}) {
+                QCOMPARE(shown.pixelColor(at), banner.pixelColor(at));
+            }
         });
     }
 
@@ -121,13 +139,14 @@ private slots:
         // Clicked through the window system, as a real click arrives.
         const QPoint generate =
             form_->cmdGenerateCode->mapTo(form_.get(), form_->cmdGenerateCode->rect().center());
-        ShowAbout([&](frmAbout* about) {
-            QCOMPARE(QApplication::activeModalWidget(), about);
-            QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, generate);
-            QTest::qWait(150);
-            QVERIFY(about->isVisible());
-            EndShowing(about, "Esc");
-        });
+        ShowAbout(
+            [&](frmAbout* about) {
+                QCOMPARE(QApplication::activeModalWidget(), about);
+                QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, generate);
+                QTest::qWait(150);
+                QVERIFY(about->isVisible());
+            },
+            "Esc");
         QVERIFY(form_->lblResult->text().isEmpty());
         QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, generate);
         QTRY_VERIFY(!form_->lblResult->text().isEmpty()); // the same click works once it is gone
@@ -155,38 +174,38 @@ private slots:
     void hidingKeepsTheSameWindowWhereItStood() {
         QFETCH(QString, how);
         QPointer<frmAbout> first;
-        ShowAbout([&](frmAbout* about) {
-            first = about;
-            about->move(300, 200); // the user moved it
-            EndShowing(about, how);
-        });
+        ShowAbout(
+            [&](frmAbout* about) {
+                first = about;
+                about->move(300, 200); // the user moved it
+            },
+            how);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(first);
         QVERIFY(first->isHidden());
         QCOMPARE(form_->about(), first.data());
 
-        ShowAbout([&](frmAbout* about) {
-            QCOMPARE(about, first.data());
-            QCOMPARE(about->pos(), QPoint(300, 200));
-            EndShowing(about, how);
-        });
+        ShowAbout(
+            [&](frmAbout* about) {
+                QCOMPARE(about, first.data());
+                QCOMPARE(about->pos(), QPoint(300, 200));
+            },
+            how);
     }
 
     void closeBoxDiscardsTheWindow() {
         QPointer<frmAbout> first;
-        ShowAbout([&](frmAbout* about) {
-            first = about;
-            about->move(300, 200);
-            EndShowing(about, "close box");
-        });
+        ShowAbout(
+            [&](frmAbout* about) {
+                first = about;
+                about->move(300, 200);
+            },
+            "close box");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!first);
         QVERIFY(!form_->about());
 
-        ShowAbout([&](frmAbout* about) {
-            QCOMPARE(about->pos(), QPoint(135, 49));
-            EndShowing(about, "OK");
-        });
+        ShowAbout([&](frmAbout* about) { QCOMPARE(about->pos(), QPoint(135, 49)); });
         QVERIFY(form_->about());
     }
 };

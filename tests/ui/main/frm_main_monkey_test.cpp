@@ -1,6 +1,7 @@
 // A monkey on the main window: thousands of random clicks, keystrokes, pastes and commands,
 // seeded and reproducible, with the window's invariants checked after every one.
-//   QUORVEL_MONKEY_SEED=N      repeat a run (the seed is printed at the start)
+//   QUORVEL_MONKEY_SEED=N      another run (the seed is printed at the start; the same seed
+//                              gives the same run, and every test run uses kDefaultSeed)
 //   QUORVEL_MONKEY_ACTIONS=N   how many actions (10000 by default)
 
 #include "tests/ui/support/ui_test_support.h"
@@ -12,7 +13,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -167,6 +167,10 @@ private:
             expectedPanel_.clear();
             return "Reset";
         case 10:
+            // The expected panel comes from the composer itself, so this check catches the
+            // window getting out of step with the composer (a control read wrongly, a panel
+            // not updated, working strings lost between Generates), never a composing fault:
+            // the composer's own tests, with literal tags, are there for that.
             if (ComposeAnchor(ReadFormValues(*form_), expectedParts_) == ComposeOutcome::Composed) {
                 expectedPanel_ = ToQString(expectedParts_.ResultCode);
             }
@@ -232,8 +236,9 @@ private slots:
     }
 
     void randomActionsKeepTheWindowConsistent() {
-        const quint64 seed = EnvNumber("QUORVEL_MONKEY_SEED",
-                                       static_cast<quint64>(QDateTime::currentMSecsSinceEpoch()));
+        // A fixed seed: a test run that fails fails again the same way.
+        constexpr quint64 kDefaultSeed = 20261220;
+        const quint64 seed = EnvNumber("QUORVEL_MONKEY_SEED", kDefaultSeed);
         const quint64 actions = EnvNumber("QUORVEL_MONKEY_ACTIONS", 10000);
         qInfo("monkey seed %llu (repeat with QUORVEL_MONKEY_SEED=%llu), %llu actions", seed, seed,
               actions);

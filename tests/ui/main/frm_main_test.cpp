@@ -95,6 +95,37 @@ private:
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     }
 
+    // Carries out steps written as "control" (a click), "box=text" (a text set) or
+    // "list=N" (an entry chosen).
+    void Apply(const QStringList& steps) {
+        for (const QString& step : steps) {
+            const qsizetype equals = step.indexOf(QLatin1Char('='));
+            if (equals < 0) {
+                Click(step);
+                continue;
+            }
+            const QString name = step.left(equals);
+            const QString value = step.mid(equals + 1);
+            if (auto* list = form_->findChild<QComboBox*>(name)) {
+                list->setCurrentIndex(value.toInt());
+            } else {
+                Control<QLineEdit>(name)->setText(value);
+            }
+        }
+    }
+
+    // How many pixels of the panel are drawn in its text colour, roughly.
+    int InkIn(const QRect& area) {
+        const QImage image = form_->lblResult->grab().toImage();
+        int ink = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                ink += image.pixelColor(x, y).lightness() < 96;
+            }
+        }
+        return ink;
+    }
+
 private slots:
     void initTestCase() { ApplyLook(*qApp); }
 
@@ -623,6 +654,177 @@ private slots:
         QVERIFY(form_->lblResult->text().isEmpty());
         QCOMPARE(enabledStates(), atStart);
         QCOMPARE(form_->module().codeParts(), before);
+    }
+
+    // --- working strings kept between two Generates ----------------------------------------
+
+    void aLaterGenerateDropsWhatIsNoLongerWanted_data() {
+        QTest::addColumn<QStringList>("first");
+        QTest::addColumn<QString>("firstTag");
+        QTest::addColumn<QStringList>("then");
+        QTest::addColumn<QString>("secondTag");
+        const QStringList x{"txtURL=x"};
+        QTest::newRow("mouse-over status switched off")
+            << x + QStringList{"chkJavaEnable", "txtJava=S"}
+            << "<A HREF=\"x\" OnMouseOver=\"window.status='S'; return true\"></A>"
+            << QStringList{"chkJavaEnable"} << "<A HREF=\"x\"></A>";
+        QTest::newRow("mouse-out status switched off")
+            << x + QStringList{"chkJava1", "txtJavaOut=B"}
+            << "<A HREF=\"x\" OnMouseOut=\"window.status='B'; return true\"></A>"
+            << QStringList{"chkJava1"} << "<A HREF=\"x\"></A>";
+        QTest::newRow("extra statements emptied")
+            << x + QStringList{"txtExtraOver=f()", "txtExtraOut=g()"}
+            << "<A HREF=\"x\" OnMouseOver=\"f()\" OnMouseOut=\"g()\"></A>"
+            << QStringList{"txtExtraOver=", "txtExtraOut="} << "<A HREF=\"x\"></A>";
+        QTest::newRow("additional code switched off")
+            << x + QStringList{"chkAddCode", "txtAddCode=ID=1"} << "<A HREF=\"x\" ID=1></A>"
+            << QStringList{"chkAddCode"} << "<A HREF=\"x\"></A>";
+        QTest::newRow("pre-defined target back to None, its entry still chosen")
+            << x + QStringList{"optTarget2", "cmbTarget=1"}
+            << "<A HREF=\"x\" TARGET=\"_parent\"></A>" << QStringList{"optTarget3"}
+            << "<A HREF=\"x\"></A>";
+        QTest::newRow("user-defined target back to None, its name still typed")
+            << x + QStringList{"optTarget1", "txtTarget=f"} << "<A HREF=\"x\" TARGET=\"f\"></A>"
+            << QStringList{"optTarget3"} << "<A HREF=\"x\"></A>";
+        QTest::newRow("user-defined target, then a pre-defined one")
+            << x + QStringList{"optTarget1", "txtTarget=f"} << "<A HREF=\"x\" TARGET=\"f\"></A>"
+            << QStringList{"optTarget2", "cmbTarget=0"} << "<A HREF=\"x\" TARGET=\"_blank\"></A>";
+        QTest::newRow("protocol back to none")
+            << x + QStringList{"cboProtocol=0"} << "<A HREF=\"http://x\"></A>"
+            << QStringList{"cboProtocol=8"} << "<A HREF=\"x\"></A>";
+        QTest::newRow("link text switched off")
+            << x + QStringList{"txtBetween=T"} << "<A HREF=\"x\">T</A>" << QStringList{"chkBetween"}
+            << "<A HREF=\"x\">";
+    }
+
+    void aLaterGenerateDropsWhatIsNoLongerWanted() {
+        QFETCH(QStringList, first);
+        QFETCH(QString, firstTag);
+        QFETCH(QStringList, then);
+        QFETCH(QString, secondTag);
+        Apply(first);
+        Generate();
+        QCOMPARE(form_->lblResult->text(), firstTag);
+        Apply(then);
+        Generate();
+        QCOMPARE(form_->lblResult->text(), secondTag);
+    }
+
+    // --- what the screen shows -------------------------------------------------------------
+
+    void resultPanelPaintsTheTagAndRepaintsOnChange() {
+        struct PaintCounter : QObject {
+            int paints = 0;
+            bool eventFilter(QObject*, QEvent* event) override {
+                paints += event->type() == QEvent::Paint;
+                return false;
+            }
+        } counter;
+        const QRect panel = form_->lblResult->rect();
+        QCOMPARE(InkIn(panel), 0);
+        form_->lblResult->installEventFilter(&counter);
+        form_->txtURL->setText(QStringLiteral("www.example.org"));
+        Generate();
+        QTRY_VERIFY(counter.paints > 0); // the panel asked to be painted again
+        const int lineHeight = QFontMetrics(form_->lblResult->font()).height();
+        QVERIFY(InkIn(QRect(0, 0, panel.width(), lineHeight)) > 50); // the tag, on line 1
+        QCOMPARE(InkIn(QRect(0, lineHeight, panel.width(), panel.height() - lineHeight)), 0);
+
+        counter.paints = 0;
+        form_->cmdReset->click();
+        QTRY_VERIFY(counter.paints > 0);
+        QCOMPARE(InkIn(panel), 0);
+    }
+
+    void aWordLongerThanALineBreaksWithinThePanel() {
+        form_->lblResult->setText(QString(400, QLatin1Char('W')));
+        const QFontMetrics metrics(form_->lblResult->font());
+        const QStringList lines = form_->lblResult->visibleLines();
+        QVERIFY(lines.size() >= 2);
+        for (const QString& line : lines) {
+            QVERIFY2(metrics.horizontalAdvance(line) <= form_->lblResult->width(),
+                     qPrintable(line));
+        }
+        const int lineHeight = metrics.height();
+        QVERIFY(InkIn(QRect(0, lineHeight, form_->lblResult->width(), lineHeight)) > 50);
+    }
+
+    // Combining marks take no room: a prefix of the usual length does not fill the panel,
+    // and the panel must lay out more of the text to show what follows them.
+    void resultPanelReachesTextBehindThousandsOfCombiningMarks() {
+        quorvel::test::HangGuard guard("laying out combining marks", std::chrono::seconds(20));
+        const QString text = QStringLiteral("a") + QString(5000, QChar(0x0301)) +
+                             QStringLiteral(" and the words that follow");
+        form_->lblResult->setText(text);
+        QVERIFY(form_->lblResult->visibleLines().join(QString()).endsWith(
+            QStringLiteral("the words that follow")));
+    }
+
+    void everyCaptionFitsItsControl() {
+        const auto fits = [](const QWidget* control, const QString& text, int width, int height,
+                             int flags) {
+            const QRect needed = control->fontMetrics().boundingRect(
+                QRect(0, 0, width, 10000), flags | Qt::TextShowMnemonic, text);
+            return needed.width() <= width && needed.height() <= height;
+        };
+        for (const QLabel* label : form_->surface->findChildren<QLabel*>()) {
+            if (label->objectName().isEmpty()) {
+                continue;
+            }
+            QVERIFY2(fits(label, label->text(), label->width(), label->height(),
+                          label->wordWrap() ? Qt::TextWordWrap : 0),
+                     qPrintable(label->objectName()));
+        }
+        for (const QAbstractButton* button : form_->surface->findChildren<QAbstractButton*>()) {
+            QVERIFY2(button->sizeHint().width() <= button->width(),
+                     qPrintable(button->objectName()));
+        }
+        for (const QGroupBox* frame : form_->surface->findChildren<QGroupBox*>()) {
+            QVERIFY2(fits(frame, frame->title(), frame->width() - 16, frame->height(), 0),
+                     qPrintable(frame->objectName()));
+        }
+    }
+
+    void eachBoxCarriesALongTextIntoTheTag_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QStringList>("first");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        const QStringList x{"txtURL=x"};
+        QTest::newRow("txtURL") << "txtURL" << QStringList() << "<A HREF=\""
+                                << "\"></A>";
+        QTest::newRow("txtJava") << "txtJava" << x + QStringList{"chkJavaEnable"}
+                                 << "<A HREF=\"x\" OnMouseOver=\"window.status='"
+                                 << "'; return true\"></A>";
+        QTest::newRow("txtExtraOver") << "txtExtraOver" << x << "<A HREF=\"x\" OnMouseOver=\""
+                                      << "\"></A>";
+        QTest::newRow("txtJavaOut") << "txtJavaOut" << x + QStringList{"chkJava1"}
+                                    << "<A HREF=\"x\" OnMouseOut=\"window.status='"
+                                    << "'; return true\"></A>";
+        QTest::newRow("txtExtraOut") << "txtExtraOut" << x << "<A HREF=\"x\" OnMouseOut=\""
+                                     << "\"></A>";
+        QTest::newRow("txtTarget")
+            << "txtTarget" << x + QStringList{"optTarget1"} << "<A HREF=\"x\" TARGET=\""
+            << "\"></A>";
+        QTest::newRow("txtAddCode")
+            << "txtAddCode" << x + QStringList{"chkAddCode"} << "<A HREF=\"x\" "
+            << "></A>";
+        QTest::newRow("txtBetween") << "txtBetween" << x << "<A HREF=\"x\">"
+                                    << "</A>";
+    }
+
+    void eachBoxCarriesALongTextIntoTheTag() {
+        QFETCH(QString, box);
+        QFETCH(QStringList, first);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        const QString big = QStringLiteral("long <&\"> text ").repeated(64 * 1024) + "END";
+        Apply(first);
+        Paste(Control<QLineEdit>(box), big);
+        Generate();
+        QCOMPARE(form_->lblResult->text(), before + big + after);
+        form_->cmdCopy->click();
+        QCOMPARE(QGuiApplication::clipboard()->text(), before + big + after);
     }
 
     // --- the apostrophe rule ---------------------------------------------------------------

@@ -10,7 +10,14 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <mutex>
+#include <stop_token>
+#include <thread>
 #include <vector>
 
 namespace quorvel::test {
@@ -61,6 +68,28 @@ private:
     std::function<void(QWidget*)> onOther_;
     QWidget* lastOther_ = nullptr;
     std::vector<SeenBox> boxes_;
+};
+
+// While it lives, a test that runs longer than `limit` ends the test program at once with a
+// message, instead of hanging until ctest gives up: for code that can only fail by looping.
+class HangGuard {
+public:
+    explicit HangGuard(const char* what, std::chrono::seconds limit)
+        : watchdog_([what, limit](std::stop_token stop) {
+            std::mutex mutex;
+            std::condition_variable_any stopped;
+            std::unique_lock lock(mutex);
+            if (!stopped.wait_for(lock, stop, limit, [] { return false; })) {
+                if (!stop.stop_requested()) {
+                    std::fprintf(stderr, "FAIL: %s did not finish within %lld s\n", what,
+                                 static_cast<long long>(limit.count()));
+                    std::abort();
+                }
+            }
+        }) {}
+
+private:
+    std::jthread watchdog_; // asked to stop, and joined, when the guard goes
 };
 
 // After the test's windows are gone, nothing may be left on screen or in memory.
