@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Mutation testing by hand: applies each mutant of a list to a source tree, one at a time,
+# rebuilds it and runs the unit, widget and end-to-end tests; a mutant that no test notices
+# is a missing test. The tree is put back after each mutant.
+#   run_mutants.sh SOURCE_TREE BUILD_DIR [LIST] [CTEST_ARGS...]
+# BUILD_DIR must be a configured build of SOURCE_TREE. Prints one line a mutant:
+# killed, hung (ended only by the time limit), survived, or n/a (text not in the tree).
+set -euo pipefail
+tree=$(cd "$1" && pwd)
+build=$2
+list=${3:-$(dirname "$0")/mutants.txt}
+shift $(( $# < 3 ? $# : 3 ))
+limit=${QUORVEL_MUTANT_SECONDS:-240}
+killed=0 hung=0 survived=0 skipped=0
+
+apply() { # file text replacement -> 0 when applied
+    python3 - "$1" "$2" "$3" <<'PY'
+import sys
+path, text, replacement = sys.argv[1], sys.argv[2].replace('\\n', '\n'), sys.argv[3].replace('\\n', '\n')
+source = open(path).read()
+if text not in source:
+    sys.exit(1)
+open(path, 'w').write(source.replace(text, replacement, 1))
+PY
+}
+
+n=0
+while IFS='|' read -r file text replacement; do
+    [[ -z "$file" || "$file" == \#* ]] && continue
+    n=$((n + 1))
+    path="$tree/$file"
+    cp "$path" "$path.orig"
+    if ! apply "$path" "$text" "$replacement"; then
+        mv "$path.orig" "$path"
+        echo "n/a      $n $file: $text"
+        skipped=$((skipped + 1))
+        continue
+    fi
+    verdict=survived
+    if ! cmake --build "$build" --parallel "$(nproc)" >/dev/null 2>&1; then
+        verdict=killed # it does not even build
+    else
+        status=0
+        timeout "$limit" ctest --test-dir "$build" --parallel "$(nproc)" --stop-on-failure "$@" \
+            >"$build/mutant-$n.log" 2>&1 || status=$?
+        if [ "$status" -eq 124 ]; then
+            verdict=hung
+        elif [ "$status" -ne 0 ]; then
+            verdict=killed
+        fi
+    fi
+    mv "$path.orig" "$path"
+    touch "$path"
+    echo "$verdict $n $file: $text"
+    case $verdict in killed) killed=$((killed + 1)) ;; hung) hung=$((hung + 1)) ;; *) survived=$((survived + 1)) ;; esac
+done <"$list"
+cmake --build "$build" --parallel "$(nproc)" >/dev/null 2>&1 || true
+echo "mutants: $killed killed, $hung hung, $survived survived, $skipped not applicable"
