@@ -54,6 +54,9 @@ frmAbout::frmAbout(QWidget* mainWindow)
     cmdOk->setDefault(true);
     connect(cmdOk, &QPushButton::clicked, this, &frmAbout::cmdOk_Click);
     InstantAccessKeys::InstallOn(*this);
+    // A screen reader reads a dialog's lines but skips those of fewer than three words; the
+    // web address alone is one.
+    lblAbout2->setAccessibleName(QStringLiteral("Home page: ") + lblAbout2->text());
 }
 
 void frmAbout::showModal() {

@@ -3,6 +3,7 @@
 #include "compose/fixed_lists.h"
 #include "ui/about/frm_about.h"
 #include "ui/instant_access_keys.h"
+#include "ui/main/drop_down_list.h"
 #include "ui/main/qt_text.h"
 #include "ui/main/result_panel.h"
 #include "ui/main/text_box.h"
@@ -70,10 +71,8 @@ QLabel* Label(QWidget* parent, const char* name, const QString& caption, QRect r
     return label;
 }
 
-QComboBox* DropDownList(QWidget* parent, const char* name, QRect rect) {
-    auto* list = Place(new QComboBox(parent), name, rect);
-    list->setEditable(false);
-    return list;
+QComboBox* List(QWidget* parent, const char* name, QRect rect) {
+    return Place(new DropDownList(parent), name, rect);
 }
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption, QRect rect) {
@@ -92,7 +91,7 @@ frmMain::frmMain(QWidget* parent)
     , mnuHelpAbout(mnuHelp->addAction(QStringLiteral("&About")))
 
     , fmeURL(Frame(surface, "fmeURL", QStringLiteral("URL"), RectFromTwips(120, 120, 3975, 735)))
-    , cboProtocol(DropDownList(fmeURL, "cboProtocol", RectFromTwips(120, 240, 1455, 315)))
+    , cboProtocol(List(fmeURL, "cboProtocol", RectFromTwips(120, 240, 1455, 315)))
     , txtURL(Box(fmeURL, "txtURL", RectFromTwips(1680, 240, 2175, 285)))
 
     , frmJavaScript(Frame(surface, "frmJavaScript", QStringLiteral("JavaScript"),
@@ -123,7 +122,7 @@ frmMain::frmMain(QWidget* parent)
     , txtTarget(Box(fmeTarget, "txtTarget", RectFromTwips(120, 720, 2295, 285)))
     , optTarget2(Option(fmeTarget, "optTarget2", QStringLiteral("&Pre-Defined Targets"),
                         RectFromTwips(120, 1200, 2175, 255)))
-    , cmbTarget(DropDownList(fmeTarget, "cmbTarget", RectFromTwips(120, 1440, 2295, 315)))
+    , cmbTarget(List(fmeTarget, "cmbTarget", RectFromTwips(120, 1440, 2295, 315)))
     , optTarget3(Option(fmeTarget, "optTarget3", QStringLiteral("&None"),
                         RectFromTwips(120, 2040, 2295, 255)))
 
@@ -208,7 +207,7 @@ void frmMain::NameForScreenReaders() {
     txtURL->setAccessibleName(fmeURL->title());
     txtJava->setAccessibleName(QStringLiteral("OnMouseOver text in status bar"));
     txtExtraOver->setAccessibleName(spoken(lblExtraOver->text()));
-    txtJavaOut->setAccessibleName(QStringLiteral("OnMouseOut text"));
+    txtJavaOut->setAccessibleName(QStringLiteral("OnMouseOut status"));
     txtExtraOut->setAccessibleName(spoken(lblExtraOut->text()));
     txtTarget->setAccessibleName(Label1->text());
     cmbTarget->setAccessibleName(spoken(optTarget2->text()));

@@ -1,5 +1,7 @@
 #include "ui/main/result_panel.h"
 
+#include "ui/screen_reader.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -33,6 +35,10 @@ QAccessibleInterface* AccessibleResultPanel(const QString& className, QObject* o
     return nullptr;
 }
 
+// Nobody listens to megabytes: a screen reader hears a new text up to this length (the
+// panel's accessible name still holds the whole of it).
+constexpr qsizetype kLongestSpokenText = 4096;
+
 // Lines laid out below the panel's bottom edge before the rest of the text is left out: they
 // prove that the text cut off after them cannot change the lines above.
 constexpr int kLinesBelowEdge = 2;
@@ -65,7 +71,8 @@ bool LayOutLines(QTextLayout& layout, int width, int height, bool wholeText) {
 } // namespace
 
 ResultPanel::ResultPanel(QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent)
+    , notice_(new ScreenReaderNotice(this)) {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(&AccessibleResultPanel);
         return true;
@@ -78,9 +85,14 @@ ResultPanel::~ResultPanel() = default;
 void ResultPanel::setText(const QString& text) {
     text_ = text;
     layout_.reset();
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
+    // Qt drops these events at once while no assistive technology listens.
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+    // The panel is no Tab stop, so a screen reader would never hear what it now shows: it
+    // is told, introduced by the panel's caption.
+    if (!text.isEmpty()) {
+        notice_->Tell(accessibleDescription() + QStringLiteral(": ") +
+                      text.left(kLongestSpokenText));
     }
     update();
 }

@@ -12,6 +12,8 @@ class QTextLayout;
 
 namespace quorvel {
 
+class ScreenReaderNotice;
+
 class ResultPanel : public QWidget {
     Q_OBJECT
 
@@ -33,6 +35,7 @@ protected:
 private:
     const QTextLayout& VisibleLayout();
 
+    ScreenReaderNotice* const notice_; // tells a screen reader each new text
     QString text_;
     std::unique_ptr<QTextLayout> layout_; // the visible lines; rebuilt when stale
 };

@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# A blind user's session with a real screen reader: Orca with its default settings in the
+# private session, speaking through speech-dispatcher into a log instead of a sound card.
+# Each row of the table below sends keys at a human pace and waits until Orca has spoken
+# every expected phrase, taken from Orca's own debug log ("SPEECH OUTPUT"); the
+# speech-dispatcher log is the cross-check that the speech left Orca.
+#   with_x_session.sh screen_reader_e2e.sh PATH/TO/quorvel
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+QUORVEL=$1
+source "$here/e2e_lib.sh"
+work=$(mktemp -d)
+helpers=()
+stop_all() {
+    stop_app
+    local pid
+    for pid in "${helpers[@]}"; do kill -- "-$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap stop_all EXIT
+for tool in orca speech-dispatcher; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed"
+done
+
+echo "# speech-dispatcher, writing what it would say into a file"
+mkdir -p "$work/speechd/modules" "$work/speechd-log" "$work/orca-prefs"
+cat >"$work/speechd/speechd.conf" <<CONF
+AddModule "logger" "sd_generic" "logger.conf"
+DefaultModule logger
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+CONF
+cat >"$work/speechd/modules/logger.conf" <<CONF
+GenericExecuteSynth "echo '\$DATA' >> $work/spoken.txt"
+AddVoice "en" "MALE1" "logger"
+DefaultVoice "logger"
+CONF
+setsid speech-dispatcher -s -t 0 -C "$work/speechd" -L "$work/speechd-log" >"$work/speechd.out" 2>&1 &
+helpers+=($!)
+speechd_listens() { [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ]; }
+wait_until speechd_listens || fail "speech-dispatcher did not start: $(cat "$work/speechd.out")"
+
+echo "# Orca"
+log="$work/orca.log"
+setsid /usr/bin/python3 "$here/orca_launch.py" "$log" "$work/orca-prefs" >"$work/orca.out" 2>&1 &
+helpers+=($!)
+spoken() { grep -a 'SPEECH OUTPUT:' "$log" 2>/dev/null | sed "s/.*SPEECH OUTPUT: '//; s/'[ ]*{.*//"; }
+orca_speaks() { spoken | grep -qF 'Screen reader on.'; }
+wait_until orca_speaks || fail "Orca did not start: $(tail -n 5 "$work/orca.out")"
+
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+mark=0
+# What Orca has spoken since the last mark.
+heard() { spoken | tail -n +"$((mark + 1))"; }
+has_heard() { heard | grep -qF -- "$1"; }
+# A chord as a person presses it: modifier down, key, modifier up, each in its own moment.
+chord() {
+    xdotool keydown "$1"; sleep 0.1
+    xdotool key "$2"; sleep 0.1
+    xdotool keyup "$1"
+}
+press() {
+    case $1 in
+        start) start_app ;;
+        type:*) type_text "${1#type:}" ;;
+        alt+*) chord alt "${1#alt+}" ;;
+        *) xdotool key "$1" ;;
+    esac
+}
+
+echo "# the table: keys | what Orca must say (phrases separated by ;;)"
+while IFS='|' read -r keys phrases; do
+    [[ -z "$keys" || "$keys" == \#* ]] && continue
+    mark=$(spoken | wc -l)
+    for key in $keys; do press "$key"; done
+    IFS=$'\x1f' read -r -a expected <<<"${phrases//;;/$'\x1f'}"
+    for phrase in "${expected[@]}"; do
+        phrase=$(sed 's/^ *//; s/ *$//' <<<"$phrase")
+        [ -z "$phrase" ] && continue
+        wait_until has_heard "$phrase" ||
+            fail "after '$keys' Orca did not say '$phrase'; it said: $(heard | tr '\n' '|')"
+    done
+    echo "  $keys -> $(heard | grep -vxE '.{1,2} ?|tab |left (alt|shift) |return |dot ' | tr '\n' '|')"
+done <<'TABLE'
+start | Quorvel frame ;; Protocol combo box ;; [No Protocol]
+Home | http://
+Down | ftp://
+Tab | URL text
+type:www.example.org |
+alt+g | Resulting Code: <A HREF="ftp://www.example.org"></A>
+alt+p | Pre-Defined Targets ;; radio button
+Tab | Pre-Defined Targets combo box
+Down | New Window ("_blank")
+Down | Parent Window ("_parent")
+alt+o | Enable OnMouseOut text check box checked
+Tab | OnMouseOut status text
+alt+g | Resulting Code: <A HREF="ftp://www.example.org" TARGET="_parent" OnMouseOut="window.status=''; return true"></A>
+alt+r alt+g | alert Attention ;; I would suggest you insert a URL.
+Return | Quorvel frame
+alt+h a | About Quorvel dialog ;; Quorvel v ;; Home page: https://quorvel.example.org/ ;; Send questions ;; View readme.txt ;; OK push button
+Return | Quorvel frame
+TABLE
+
+echo "# no word said twice over"
+! spoken | grep -q 'text text' || fail "Orca said 'text text': $(spoken | grep 'text text')"
+
+echo "# Alt+X ends the program"
+press alt+x
+expect_exit_status 0
+
+echo "# speech-dispatcher received what Orca said"
+for phrase in 'Protocol combo box' 'Resulting Code' 'www.example.org' 'insert a URL' 'quorvel.example.org'; do
+    grep -qF "$phrase" "$work/spoken.txt" || fail "speech-dispatcher never got '$phrase'"
+done
+echo "e2e screen reader: all checks passed"

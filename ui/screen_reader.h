@@ -1,0 +1,35 @@
+#pragma once
+
+// Telling a screen reader something that changed away from the focus. Qt 6.4 has no
+// announcement for assistive technologies, and Orca ignores the text changes of a label and
+// cannot read the name or description changes Qt sends. What Orca does speak at once is a
+// notification that shows up: so the news is told as a notification, an accessible object
+// of its own that has no widget and is never drawn.
+
+#include <QAccessible>
+#include <QObject>
+#include <QString>
+
+namespace quorvel {
+
+class ScreenReaderNotice : public QObject {
+    Q_OBJECT
+
+public:
+    // Speaks for `owner`'s window; a child of `owner`.
+    explicit ScreenReaderNotice(QObject* owner);
+
+    // Qt drops the news at once while no assistive technology listens.
+    void Tell(const QString& news);
+
+    const QString& news() const { return news_; }
+
+signals:
+    void told(const QString& news);
+
+private:
+    QString news_;
+    QAccessible::Id id_ = 0; // the notification's accessible object, made at the first news
+};
+
+} // namespace quorvel
