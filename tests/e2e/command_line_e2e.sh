@@ -9,6 +9,8 @@ QUORVEL=$1
 source "$(dirname "$0")/e2e_lib.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# LeakSanitizer cannot run under a tracer; the sanitizer builds check leaks in the other tests.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 version=$(sed -n 's/^project(Quorvel VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../../CMakeLists.txt")
 
 # Runs the program under strace with arguments "$@"; sets status, out, err, and fails when

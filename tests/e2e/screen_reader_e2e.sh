@@ -50,6 +50,9 @@ orca_speaks() { spoken | grep -qF 'Screen reader on.'; }
 wait_until orca_speaks || fail "Orca did not start: $(tail -n 5 "$work/orca.out")"
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# Under the sanitizers: whole stacks, so that tests/lsan.supp recognises the key event Qt's
+# accessibility bridge still holds for Orca when the program ends.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 mark=0
 # What Orca has spoken since the last mark.
 heard() { spoken | tail -n +"$((mark + 1))"; }

@@ -1,5 +1,6 @@
 #include "ui/main/drop_down_list.h"
 
+#include "ui/accessible_factory.h"
 #include "ui/screen_reader.h"
 
 #include <QAbstractItemView>
@@ -60,25 +61,12 @@ private:
     QString Entry() const { return static_cast<const QComboBox*>(widget())->currentText(); }
 };
 
-QAccessibleInterface* AccessibleDropDownList(const QString& className, QObject* object) {
-    if (className == QLatin1String(DropDownList::staticMetaObject.className())) {
-        if (auto* list = qobject_cast<DropDownList*>(object)) {
-            return new DropDownAccessible(list); // owned by Qt's accessibility cache
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
 
 DropDownList::DropDownList(QWidget* parent)
     : QComboBox(parent)
     , notice_(new ScreenReaderNotice(this)) {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(&AccessibleDropDownList);
-        return true;
-    }();
-    (void)factoryInstalled;
+    InstallAccessibleFactory<DropDownList, DropDownAccessible>();
     setEditable(false);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/main/result_panel.h"
 
+#include "ui/accessible_factory.h"
 #include "ui/screen_reader.h"
 
 #include <QAccessible>
@@ -25,15 +26,6 @@ public:
         return QAccessibleWidget::text(kind);
     }
 };
-
-QAccessibleInterface* AccessibleResultPanel(const QString& className, QObject* object) {
-    if (className == QLatin1String(ResultPanel::staticMetaObject.className())) {
-        if (auto* panel = qobject_cast<ResultPanel*>(object)) {
-            return new ResultPanelAccessible(panel); // owned by Qt's accessibility cache
-        }
-    }
-    return nullptr;
-}
 
 // Nobody listens to megabytes: a screen reader hears a new text up to this length (the
 // panel's accessible name still holds the whole of it).
@@ -73,11 +65,7 @@ bool LayOutLines(QTextLayout& layout, int width, int height, bool wholeText) {
 ResultPanel::ResultPanel(QWidget* parent)
     : QWidget(parent)
     , notice_(new ScreenReaderNotice(this)) {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(&AccessibleResultPanel);
-        return true;
-    }();
-    (void)factoryInstalled;
+    InstallAccessibleFactory<ResultPanel, ResultPanelAccessible>();
 }
 
 ResultPanel::~ResultPanel() = default;

@@ -259,13 +259,7 @@ private slots:
     // A box holding megabytes takes about a second to paint; the keys of an access key meant
     // for another control must not repaint it.
     void accessKeysDoNotRepaintTheFocusedBox() {
-        struct PaintCounter : QObject {
-            int paints = 0;
-            bool eventFilter(QObject*, QEvent* event) override {
-                paints += event->type() == QEvent::Paint;
-                return false;
-            }
-        } counter;
+        quorvel::test::PaintCounter counter;
         form_->txtURL->setText(QStringLiteral("example.org"));
         form_->txtURL->setFocus();
         QCoreApplication::processEvents();
@@ -713,13 +707,7 @@ private slots:
     // --- what the screen shows -------------------------------------------------------------
 
     void resultPanelPaintsTheTagAndRepaintsOnChange() {
-        struct PaintCounter : QObject {
-            int paints = 0;
-            bool eventFilter(QObject*, QEvent* event) override {
-                paints += event->type() == QEvent::Paint;
-                return false;
-            }
-        } counter;
+        quorvel::test::PaintCounter counter;
         const QRect panel = form_->lblResult->rect();
         QCOMPARE(InkIn(panel), 0);
         form_->lblResult->installEventFilter(&counter);

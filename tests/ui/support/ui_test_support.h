@@ -70,6 +70,15 @@ private:
     std::vector<SeenBox> boxes_;
 };
 
+// Counts the paint events of the widgets it is installed on.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 // While it lives, a test that runs longer than `limit` ends the test program at once with a
 // message, instead of hanging until ctest gives up: for code that can only fail by looping.
 class HangGuard {
