@@ -16,7 +16,7 @@ package_packages=(dpkg-dev binutils scdoc)
 test_packages=(libgtest-dev libbenchmark-dev xvfb openbox mutter kwin-x11 kwin-style-breeze
     xfwm4 weston xwayland qt6-wayland xdotool xclip x11-utils wmctrl imagemagick strace clang
     libclang-rt-14-dev desktop-file-utils appstream dbus-daemon at-spi2-core python3-pyatspi
-    lintian devscripts man-db)
+    lintian devscripts man-db orca speech-dispatcher procps)
 
 usage() {
     echo "usage: $0 run | test | package | install" >&2

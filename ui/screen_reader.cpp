@@ -1,7 +1,6 @@
 #include "ui/screen_reader.h"
 
 #include <QAccessibleInterface>
-#include <QWidget>
 
 namespace quorvel {
 namespace {

@@ -34,6 +34,11 @@ start_app
 expect_outer_position "$main_window" "$main_corner" "$wm: main window"
 expect_fixed_size "$main_window" >/dev/null
 expect_no_min_max "$main_window"
+# The shell finds the desktop entry (name, icon) by the window's class.
+entry_class=$(sed -n 's/^StartupWMClass=//p' "$(dirname "$0")/../../packaging/org.example.quorvel.desktop")
+window_class=$(xprop -id "$main_window" WM_CLASS | sed -n 's/.*= "[^"]*", "\([^"]*\)"/\1/p')
+[ -n "$entry_class" ] && [ "$window_class" = "$entry_class" ] ||
+    fail "$wm: WM_CLASS class <$window_class>, the desktop entry says <$entry_class>"
 
 echo "# $wm: Generate and Export leave the tag, as text only, on the clipboard"
 keys Tab && type_text 'www.example.org'

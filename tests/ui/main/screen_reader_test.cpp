@@ -11,7 +11,6 @@
 
 #include <QAccessible>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
