@@ -107,6 +107,7 @@ TABLE
 
 echo "# no word said twice over"
 ! spoken | grep -q 'text text' || fail "Orca said 'text text': $(spoken | grep 'text text')"
+! spoken | grep -qx 'Frame Target.' || fail "Orca said the frame's caption again for its option"
 
 echo "# Alt+X ends the program"
 press alt+x

@@ -4,6 +4,7 @@
 #include "ui/about/frm_about.h"
 #include "ui/instant_access_keys.h"
 #include "ui/main/drop_down_list.h"
+#include "ui/main/option_button.h"
 #include "ui/main/qt_text.h"
 #include "ui/main/result_panel.h"
 #include "ui/main/text_box.h"
@@ -60,7 +61,7 @@ QCheckBox* CheckBox(QWidget* parent, const char* name, const QString& caption, Q
 }
 
 QRadioButton* Option(QWidget* parent, const char* name, const QString& caption, QRect rect) {
-    return Place(new QRadioButton(caption, parent), name, rect);
+    return Place(new OptionButton(caption, parent), name, rect);
 }
 
 QLabel* Label(QWidget* parent, const char* name, const QString& caption, QRect rect) {

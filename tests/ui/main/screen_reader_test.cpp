@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 #include <memory>
 
@@ -139,6 +140,21 @@ private slots:
         combo->setFocus();
         QTest::keyClick(combo, static_cast<Qt::Key>(key));
         QCOMPARE(listener_->heard, heard);
+    }
+
+    // The frame's caption is heard once, as the frame; not again as each option's label.
+    void optionsAreOptionsNotLabelledByTheirFrame() {
+        for (QRadioButton* option : {form_->optTarget1, form_->optTarget2, form_->optTarget3}) {
+            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(option);
+            QCOMPARE(spoken->role(), QAccessible::RadioButton);
+            QCOMPARE(spoken->text(QAccessible::Name), QString(option->text()).remove('&'));
+            QVERIFY(spoken->relations(QAccessible::Label).isEmpty());
+            QCOMPARE(spoken->state().checked, option->isChecked());
+            spoken->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QVERIFY(option->isChecked());
+            QVERIFY(spoken->state().checked);
+        }
+        QVERIFY(!form_->txtTarget->isEnabled()); // the last one pressed was "None": its rule ran
     }
 
     void theAboutWindowsWebAddressIsReadAsALine() {
