@@ -57,15 +57,24 @@ start_app() {
         wait_until find_child || fail "the program did not start under ${launcher[0]}"
     fi
     main_window=$(wait_window "$window_pid" Quorvel) || fail "the main window did not appear"
-    xdotool windowactivate --sync "$main_window" >/dev/null 2>&1 || true
+    xdotool windowactivate "$main_window" >/dev/null 2>&1 || true # --sync could wait forever
     wait_focus "$main_window" || fail "the main window did not take the focus"
 }
 
+# Ends the process group led by $1: asked first, then, after 5 s, forced; never waits longer.
+end_group() {
+    local pid=$1
+    kill -- "-$pid" 2>/dev/null || kill "$pid" 2>/dev/null || return 0
+    for _ in $(seq 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -KILL -- "-$pid" 2>/dev/null || kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+
 stop_app() {
-    if [ -n "$app_pid" ]; then
-        kill -- "-$app_pid" 2>/dev/null || true
-        wait "$app_pid" 2>/dev/null || true
-    fi
+    [ -z "$app_pid" ] || end_group "$app_pid"
     app_pid=""
     window_pid=""
 }

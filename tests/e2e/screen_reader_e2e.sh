@@ -14,8 +14,7 @@ helpers=()
 stop_all() {
     stop_app
     local pid
-    for pid in "${helpers[@]}"; do kill -- "-$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
+    for pid in "${helpers[@]}"; do end_group "$pid"; done
     rm -rf "$work"
 }
 trap stop_all EXIT

@@ -12,8 +12,7 @@ work=$(mktemp -d)
 weston_pid=""
 stop_all() {
     stop_app
-    [ -z "$weston_pid" ] || kill -- "-$weston_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
+    [ -z "$weston_pid" ] || end_group "$weston_pid"
     rm -rf "$work"
 }
 trap stop_all EXIT

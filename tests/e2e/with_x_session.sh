@@ -8,10 +8,21 @@ set -euo pipefail
 
 workdir=$(mktemp -d)
 pids=()
+# Asks every process group started here to end, forces those still there after 5 s, and
+# never waits longer: a window manager slow to quit must not hang the test.
 cleanup() {
     local pid
     for pid in "${pids[@]}"; do
         kill -- "-$pid" 2>/dev/null || kill "$pid" 2>/dev/null || true
+    done
+    for _ in $(seq 100); do
+        alive=""
+        for pid in "${pids[@]}"; do kill -0 "$pid" 2>/dev/null && alive=1; done
+        [ -z "$alive" ] && break
+        sleep 0.05
+    done
+    for pid in "${pids[@]}"; do
+        kill -KILL -- "-$pid" 2>/dev/null || kill -KILL "$pid" 2>/dev/null || true
     done
     wait 2>/dev/null || true
     rm -rf "$workdir"
