@@ -94,7 +94,10 @@ expect_exit_status() {
 keys() { xdotool key --delay 30 "$@"; }
 type_text() { xdotool type --delay 20 -- "$1"; }
 
-clipboard() { xclip -o -selection clipboard 2>/dev/null; }
+# A read of the clipboard never hangs: when its owner changes in the middle of a long
+# transfer, xclip would wait for the rest forever; the read is cut short and tried again.
+read_clipboard() { timeout "${CLIPBOARD_READ_SECONDS:-10}" xclip -o -selection clipboard "$@" 2>/dev/null; }
+clipboard() { read_clipboard; }
 
 # Waits until the clipboard holds exactly $1; fails with what it holds.
 clipboard_is() { [ "$(clipboard)" = "$1" ]; }
@@ -103,7 +106,7 @@ expect_clipboard() {
 }
 
 # The clipboard's formats, as its owner offers them (one per line).
-clipboard_targets() { xclip -o -selection clipboard -t TARGETS 2>/dev/null; }
+clipboard_targets() { read_clipboard -t TARGETS; }
 
 # After an export the clipboard offers the text and nothing else: besides the selection
 # protocol's own targets, only text forms.

@@ -24,7 +24,7 @@ offer_clipboard() {
 }
 
 clipboard_matches() {
-    xclip -o -selection clipboard -t UTF8_STRING >"$work/got" 2>/dev/null || return 1
+    read_clipboard -t UTF8_STRING >"$work/got" || return 1
     cmp -s "$work/got" "$1"
 }
 
@@ -36,7 +36,8 @@ paste_compose_export() {
     keys Tab Tab Tab Tab Tab Tab Tab Tab         # to the link-text box
     offer_clipboard "$text"
     keys ctrl+v alt+g alt+e
-    wait_until clipboard_matches "$expected" ||
+    # 10 MiB, maybe under the sanitizers: more time for each read and for all of them.
+    CLIPBOARD_READ_SECONDS=30 DEADLINE=$((DEADLINE * 4)) wait_until clipboard_matches "$expected" ||
         fail "the clipboard holds $(stat -c %s "$work/got") bytes, not the $(stat -c %s "$expected") expected"
 }
 
