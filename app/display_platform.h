@@ -1,9 +1,9 @@
 #pragma once
 
-// Which of Qt's window-system platforms the program runs on. The specified placement of the
-// windows and their fixed frames hold through X11; on a Wayland session the compositor
-// places every window, so X11 (Xwayland) is preferred whenever an X display answers. The
-// user's own QT_QPA_PLATFORM always wins.
+// Which of Qt's window-system platforms the program runs on. The windows' fixed places and
+// frames hold only through X11; on a Wayland session the compositor places every window, so
+// X11 (Xwayland) is preferred whenever an X display answers. The user's own QT_QPA_PLATFORM
+// always wins.
 
 #include <optional>
 #include <string>

@@ -5,26 +5,17 @@
 # XVFB_SCREEN sets the screen (default 1280x1024x24); QUORVEL_WM the window manager:
 # openbox (default), mutter, kwin, xfwm4, or none.
 set -euo pipefail
+source "$(dirname "$0")/e2e_lib.sh" # end_group
 
 workdir=$(mktemp -d)
 pids=()
-# Asks every process group started here to end, forces those still there after 5 s, and
-# never waits longer: a window manager slow to quit must not hang the test.
+# Ends every process group started here, in the reverse order of starting (Xvfb last); a
+# window manager slow to quit is forced after 5 s and never hangs the test.
 cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do
-        kill -- "-$pid" 2>/dev/null || kill "$pid" 2>/dev/null || true
+    local i
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        end_group "${pids[$i]}"
     done
-    for _ in $(seq 100); do
-        alive=""
-        for pid in "${pids[@]}"; do kill -0 "$pid" 2>/dev/null && alive=1; done
-        [ -z "$alive" ] && break
-        sleep 0.05
-    done
-    for pid in "${pids[@]}"; do
-        kill -KILL -- "-$pid" 2>/dev/null || kill -KILL "$pid" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
     rm -rf "$workdir"
 }
 trap cleanup EXIT
