@@ -24,11 +24,21 @@ wait_until() {
     done
 }
 
-# Prints the ids of the visible windows of process $1 titled exactly $2.
+# The class in WM_CLASS of every window the program shows, as its desktop entry names it.
+E2E_CLASS=$(sed -n 's/^StartupWMClass=//p' "$(dirname "${BASH_SOURCE[0]}")/../../packaging/org.example.quorvel.desktop")
+[ -n "$E2E_CLASS" ] || { echo "FAIL: the desktop entry names no StartupWMClass" >&2; exit 1; }
+
+# Prints the ids of the visible windows of process $1 titled exactly $2: windows that the
+# process owns (_NET_WM_PID) and that carry the program's class. A title alone is not
+# enough: a window manager's frame window may repeat it (mutter 48's frames client does).
+# xdotool joins its conditions with OR unless told --all; each one is checked again here.
 windows_titled() {
-    local id
-    for id in $(xdotool search --onlyvisible --pid "$1" --name "$2" 2>/dev/null); do
-        [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$2" ] && echo "$id"
+    local id props
+    for id in $(xdotool search --all --onlyvisible --pid "$1" --class "^$E2E_CLASS\$" 2>/dev/null); do
+        props=$(xprop -id "$id" _NET_WM_PID WM_CLASS 2>/dev/null) || continue
+        grep -qx "_NET_WM_PID(CARDINAL) = $1" <<<"$props" &&
+            grep -qE "^WM_CLASS\(STRING\) = \"[^\"]*\", \"$E2E_CLASS\"\$" <<<"$props" &&
+            [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$2" ] && echo "$id"
     done
     return 0
 }
@@ -155,9 +165,29 @@ outer_position() {
     echo "$(( ${client%,*} - left )),$(( ${client#*,} - top ))"
 }
 outer_position_is() { [ "$(outer_position "$1")" = "$2" ]; }
+
+# Where a frame drawn by a client of its own (mutter 48's frames client, a GTK window that
+# the program's window sits in) shows its top-left corner, as "x,y": the frame window's
+# position plus its invisible borders (_GTK_FRAME_EXTENTS). Empty for other frames.
+gtk_frame_corner() {
+    local parent extents left top position
+    parent=$(xwininfo -id "$1" -tree 2>/dev/null | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+    [ -n "$parent" ] || return 0
+    extents=$(xprop -id "$parent" _GTK_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p')
+    [ -n "$extents" ] || return 0
+    IFS=', ' read -r left _ top _ <<<"$extents"
+    position=$(client_position "$parent")
+    echo "$(( ${position%,*} + left )),$(( ${position#*,} + top ))"
+}
+
+# Window $1's outer corner is at $2, as the window manager tells it (_NET_FRAME_EXTENTS) and,
+# where the frame is a client's GTK window, as that frame is drawn.
 expect_outer_position() {
     wait_until outer_position_is "$1" "$2" ||
         fail "$3: outer corner at $(outer_position "$1"), expected $2 (frame $(xprop -id "$1" _NET_FRAME_EXTENTS))"
+    local drawn
+    drawn=$(gtk_frame_corner "$1")
+    [ -z "$drawn" ] || [ "$drawn" = "$2" ] || fail "$3: the frame is drawn from $drawn, expected $2"
 }
 
 # True when window $1's _NET_WM_STATE holds atom $2.
