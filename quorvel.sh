@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine for Quorvel, builds it and runs the program or every test.
+# Sets up a Debian 12 or 13 machine for Quorvel, builds it and runs the program or the tests.
 #   ./quorvel.sh run      build and start the program
 #   ./quorvel.sh test     build and run every tier of tests (unit, ui, e2e, package, fuzz),
-#                         also under the sanitizers
+#                         also under the sanitizers, here and in a clean system of the other
+#                         supported release (./quorvel.sh test --help for one release or tier)
 #   ./quorvel.sh package  build the Debian package only and print its path
 #   ./quorvel.sh install  build the Debian package and install it
 # Missing Debian packages are installed first (through sudo when not root); later calls
@@ -10,13 +11,15 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-build_packages=(cmake g++ make pkg-config qt6-base-dev libxcb1-dev fonts-dejavu-core
+build_packages=(cmake g++ make pkg-config qt6-base-dev libxcb1-dev scdoc fonts-dejavu-core
     fonts-dejavu-extra)
 package_packages=(dpkg-dev binutils scdoc)
 test_packages=(libgtest-dev libbenchmark-dev xvfb openbox mutter kwin-x11 kwin-style-breeze
     xfwm4 weston xwayland qt6-wayland xdotool xclip x11-utils wmctrl imagemagick strace clang
-    libclang-rt-14-dev desktop-file-utils appstream dbus-daemon at-spi2-core python3-pyatspi
-    lintian devscripts man-db orca speech-dispatcher procps)
+    libclang-rt-dev desktop-file-utils appstream dbus-daemon at-spi2-core python3-pyatspi
+    lintian devscripts man-db orca speech-dispatcher procps time)
+# What makes and enters the clean systems of the other releases.
+chroot_packages=(mmdebstrap iproute2 util-linux)
 
 usage() {
     echo "usage: $0 run | test | package | install" >&2
@@ -45,15 +48,10 @@ install_missing() {
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# Configures (once) and builds one preset.
+# Configures (once, and again after a configure that failed) and builds one preset.
 build() {
-    [ -f "build/$1/CMakeCache.txt" ] || cmake --preset "$1" >/dev/null
+    [ -f "build/$1/Makefile" ] || cmake --preset "$1" >/dev/null || return 1
     cmake --build --preset "$1" --parallel "$(nproc)"
-}
-
-# Runs one preset's tests into build/PRESET/test.log; returns ctest's status.
-run_tests() {
-    ctest --preset "$1" --parallel "$(nproc)" >"build/$1/test.log" 2>&1
 }
 
 # The Debian package, built with Debian's flags; prints the .deb's path last.
@@ -61,7 +59,157 @@ make_package() {
     packaging/make_deb.sh "$PWD" "$PWD/build/package" "$PWD/build/deb"
 }
 
-[ $# -eq 1 ] || usage
+# The releases this checkout supports; the test command proves each of them.
+supported_releases=(bookworm trixie)
+tiers_all=(unit ui e2e package fuzz)
+
+this_release() { . /etc/os-release && echo "$VERSION_CODENAME"; }
+
+# A release by its number or codename.
+release_codename() {
+    case $1 in
+        12 | bookworm) echo bookworm ;;
+        13 | trixie) echo trixie ;;
+        14 | forky | testing) echo forky ;;
+        *) echo "unknown release '$1' (12, 13, bookworm, trixie or forky)" >&2; exit 2 ;;
+    esac
+}
+
+test_usage() {
+    cat >&2 <<USAGE
+usage: $0 test [--here] [--release R]... [--tier T]...
+  (no option)    every tier here, then in a clean chroot of each other supported release
+  --here         this machine only
+  --release R    only release R (12, 13, bookworm, trixie; forky by hand), repeatable
+  --tier T       only tier T (unit, ui, e2e, package, fuzz), repeatable
+USAGE
+    exit 2
+}
+
+# The ctest label expression for the chosen tiers that a preset holds ("" when none).
+labels_for() {
+    local preset=$1 tier picked=()
+    shift
+    for tier in "$@"; do
+        case $preset:$tier in
+            sanitize:package | sanitize:fuzz | fuzz:ui | fuzz:e2e | fuzz:package | fuzz:unit) ;;
+            default:fuzz) ;;
+            *) picked+=("$tier") ;;
+        esac
+    done
+    [ ${#picked[@]} -gt 0 ] || return 0
+    local IFS='|'
+    echo "^(${picked[*]})\$"
+}
+
+# Builds the presets the chosen tiers need and runs their tests side by side: the fuzz
+# minute and the sanitizer run overlap the rest. Prints each log; fails when one failed.
+test_here() {
+    local preset labels presets=() label_sets=() pids=() failed=() i
+    for preset in default sanitize fuzz; do
+        labels=$(labels_for "$preset" "$@")
+        [ -n "$labels" ] || continue
+        presets+=("$preset")
+        label_sets+=("$labels")
+    done
+    for preset in "${presets[@]}"; do
+        echo "== build $preset ($(this_release))"
+        build "$preset" || { echo "FAILED on $(this_release): the $preset build" >&2; return 1; }
+    done
+    for i in "${!presets[@]}"; do
+        ctest --preset "${presets[$i]}" --parallel "$(nproc)" -L "${label_sets[$i]}" \
+            >"build/${presets[$i]}/test.log" 2>&1 &
+        pids+=($!)
+    done
+    for i in "${!presets[@]}"; do
+        wait "${pids[$i]}" || failed+=("${presets[$i]}")
+    done
+    for preset in "${presets[@]}"; do
+        echo "== test $preset ($(this_release))"
+        cat "build/$preset/test.log"
+    done
+    if [ ${#failed[@]} -gt 0 ]; then
+        echo "FAILED on $(this_release): ${failed[*]}" >&2
+        return 1
+    fi
+}
+
+# The packages the chosen tiers need on this machine.
+install_for_tiers() {
+    local tier needs=("${build_packages[@]}")
+    for tier in "$@"; do
+        case $tier in
+            package) needs+=("${package_packages[@]}" "${test_packages[@]}") ;;
+            *) needs+=("${test_packages[@]}") ;;
+        esac
+    done
+    install_missing "${needs[@]}"
+}
+
+test_command() {
+    local here_only="" install_only="" releases=() tiers=() release
+    while [ $# -gt 0 ]; do
+        case $1 in
+            --here) here_only=1 ;;
+            --release) [ $# -ge 2 ] || test_usage; releases+=("$(release_codename "$2")"); shift ;;
+            --tier)
+                [ $# -ge 2 ] || test_usage
+                [[ " ${tiers_all[*]} " == *" $2 "* ]] || test_usage
+                tiers+=("$2")
+                shift
+                ;;
+            --install-only) install_only=1 ;; # used inside the chroots, while they have a network
+            *) test_usage ;;
+        esac
+        shift
+    done
+    [ ${#tiers[@]} -gt 0 ] || tiers=("${tiers_all[@]}")
+    if [ -n "$here_only" ]; then
+        releases=("$(this_release)")
+    elif [ ${#releases[@]} -eq 0 ]; then
+        releases=("${supported_releases[@]}")
+    fi
+
+    local tier_args=() tier others=() prepare_pids=()
+    for tier in "${tiers[@]}"; do tier_args+=(--tier "$tier"); done
+    for release in "${releases[@]}"; do
+        [ "$release" = "$(this_release)" ] || others+=("$release")
+    done
+    install_for_tiers "${tiers[@]}"
+    [ ${#others[@]} -eq 0 ] || install_missing "${chroot_packages[@]}"
+    [ -z "$install_only" ] || return 0
+
+    # The other releases' systems are made and set up while this one builds and tests.
+    for release in "${others[@]}"; do
+        mkdir -p build/release-chroots
+        as_root tools/release_chroot.sh "$release" --network ./quorvel.sh test --here --install-only \
+            "${tier_args[@]}" >"build/release-chroots/$release.setup.log" 2>&1 &
+        prepare_pids+=($!)
+    done
+
+    local failed=() i
+    if [[ " ${releases[*]} " == *" $(this_release) "* ]]; then
+        test_here "${tiers[@]}" || failed+=("$(this_release)")
+    fi
+    for i in "${!others[@]}"; do
+        release=${others[$i]}
+        echo "== setting up a clean $release system (log: build/release-chroots/$release.setup.log)"
+        if ! wait "${prepare_pids[$i]}"; then
+            tail -n 30 "build/release-chroots/$release.setup.log" >&2
+            failed+=("$release (setup)")
+            continue
+        fi
+        as_root tools/release_chroot.sh "$release" ./quorvel.sh test --here "${tier_args[@]}" ||
+            failed+=("$release")
+    done
+    if [ ${#failed[@]} -gt 0 ]; then
+        echo "FAILED on: ${failed[*]}" >&2
+        exit 1
+    fi
+    echo "== passed on: ${releases[*]} (tiers: ${tiers[*]})"
+}
+
+[ $# -ge 1 ] || usage
 case "$1" in
     run)
         install_missing "${build_packages[@]}" libgtest-dev libbenchmark-dev
@@ -69,30 +217,8 @@ case "$1" in
         exec build/default/app/quorvel
         ;;
     test)
-        install_missing "${build_packages[@]}" "${package_packages[@]}" "${test_packages[@]}"
-        presets=(default sanitize fuzz)
-        for preset in "${presets[@]}"; do
-            echo "== build $preset"
-            build "$preset"
-        done
-        # The three runs at once: the fuzz minute and the sanitizer run overlap the rest.
-        pids=()
-        for preset in "${presets[@]}"; do
-            run_tests "$preset" &
-            pids+=($!)
-        done
-        failed=()
-        for i in "${!presets[@]}"; do
-            wait "${pids[$i]}" || failed+=("${presets[$i]}")
-        done
-        for preset in "${presets[@]}"; do
-            echo "== test $preset"
-            cat "build/$preset/test.log"
-        done
-        if [ ${#failed[@]} -gt 0 ]; then
-            echo "FAILED: ${failed[*]}" >&2
-            exit 1
-        fi
+        shift
+        test_command "$@"
         ;;
     package)
         install_missing "${build_packages[@]}" "${package_packages[@]}"
