@@ -1,0 +1,99 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The default look, guarded pixel for pixel: both windows at 96 dpi, as first shown, against
+// pictures taken from the build before any change to the look. A font a pixel smaller, a
+// caption in another colour or a control moved by one pixel fails here.
+//
+// Set QUORVEL_WRITE_LOOK_REFERENCE to a folder to write the pictures there instead of
+// comparing; that is how tests/ui/reference/ was made.
+
+#include "tests/ui/support/picture_compare.h"
+#include "tests/ui/support/ui_test_support.h"
+#include "ui/about/frm_about.h"
+#include "ui/look.h"
+#include "ui/main/frm_main.h"
+
+#include <QAction>
+#include <QDir>
+#include <QScreen>
+#include <QTest>
+#include <memory>
+
+using namespace quorvel;
+using quorvel::test::ModalCloser;
+using quorvel::test::NoTopLevelWindowsLeft;
+using quorvel::test::PictureDifference;
+
+namespace {
+
+// The main window as the program shows it at start, the focus on the protocol list.
+QImage MainWindowAtStart() {
+    frmMain form;
+    form.show();
+    if (!QTest::qWaitForWindowActive(&form)) {
+        return {};
+    }
+    return form.grab().toImage();
+}
+
+// The About window as "About" opens it, the focus on OK.
+QImage AboutWindowWhenOpened() {
+    frmMain form;
+    form.show();
+    if (!QTest::qWaitForWindowActive(&form)) {
+        return {};
+    }
+    QImage shown;
+    ModalCloser closer([&shown](QWidget* modal) {
+        if (auto* about = qobject_cast<frmAbout*>(modal);
+            about && QTest::qWaitForWindowActive(about)) {
+            shown = about->grab().toImage();
+        }
+        modal->hide();
+    });
+    form.mnuHelpAbout->trigger();
+    return shown;
+}
+
+} // namespace
+
+class DefaultLookTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        ApplyLook(*qApp);
+        // The pictures were taken at 96 dpi, one device pixel per pixel.
+        QCOMPARE(qApp->primaryScreen()->logicalDotsPerInch(), 96.0);
+        QCOMPARE(qApp->devicePixelRatio(), 1.0);
+    }
+
+    void cleanup() { QVERIFY(NoTopLevelWindowsLeft()); }
+
+    void eachWindowLooksAsBeforePixelForPixel_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("main window at start") << QStringLiteral("main-window");
+        QTest::newRow("About window when opened") << QStringLiteral("about-window");
+    }
+
+    void eachWindowLooksAsBeforePixelForPixel() {
+        QFETCH(QString, name);
+        const QImage seen =
+            name == QStringLiteral("main-window") ? MainWindowAtStart() : AboutWindowWhenOpened();
+        QVERIFY2(!seen.isNull(), "the window did not come up");
+        const QString fileName = name + QStringLiteral(".png");
+
+        const QByteArray writeTo = qgetenv("QUORVEL_WRITE_LOOK_REFERENCE");
+        if (!writeTo.isEmpty()) {
+            QVERIFY(seen.save(QDir(QString::fromLocal8Bit(writeTo)).filePath(fileName)));
+            return;
+        }
+        const QImage reference(QDir(QStringLiteral(QUORVEL_LOOK_REFERENCE_DIR)).filePath(fileName));
+        const QString difference = PictureDifference(seen, reference, name, QDir::currentPath());
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+};
+
+QTEST_MAIN(DefaultLookTest)
+#include "default_look_test.moc"
