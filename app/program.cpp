@@ -28,8 +28,8 @@ int OpenMainWindow(char* programName) {
     char* qtArgv[] = {programName, nullptr};
     QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationName));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
-    QApplication app(qtArgc, qtArgv);
-    ApplyLook(app);
+    const auto app = StartApplication(qtArgc, qtArgv);
+    ApplyLook(*app);
     frmMain form;
     form.show();
     return QApplication::exec();

@@ -3,6 +3,7 @@
 #include "compose/fixed_lists.h"
 #include "ui/about/frm_about.h"
 #include "ui/instant_access_keys.h"
+#include "ui/main/client_area.h"
 #include "ui/main/drop_down_list.h"
 #include "ui/main/option_button.h"
 #include "ui/main/qt_text.h"
@@ -27,18 +28,11 @@
 namespace quorvel {
 namespace {
 
-// The client area, light grey behind the controls.
+// The client area, light grey behind the controls where the colour scheme allows.
 QWidget* FormSurface(QWidget* parent) {
-    auto* surface = new QWidget(parent);
+    auto* surface = new ClientArea(parent);
     surface->setObjectName(QStringLiteral("surface"));
     surface->setFixedSize(SizeFromTwips(6975, 6750));
-    QPalette palette = surface->palette();
-    palette.setColor(QPalette::Window, QColor(192, 192, 192));
-    // Greyed captions stay readable on the grey.
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
-    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
-    surface->setPalette(palette);
-    surface->setAutoFillBackground(true);
     return surface;
 }
 

@@ -1,6 +1,10 @@
 #include "ui/main/text_box.h"
 
+#include "ui/colour_scheme.h"
+
 #include <QGuiApplication>
+#include <QPainter>
+#include <QRegion>
 #include <QStyleHints>
 #include <limits>
 
@@ -21,6 +25,40 @@ void TextBox::keyReleaseEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyReleaseEvent(event);
+}
+
+// A steady one-pixel caret is all that QLineEdit shows of the focus, too little to find: a
+// ring in the highlight colour goes round the focused box, over its frame.
+void TextBox::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    UpdateFocusMark();
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    UpdateFocusMark();
+}
+
+void TextBox::UpdateFocusMark() {
+    const QRegion outer(rect());
+    update(outer.subtracted(QRegion(
+        rect().adjusted(kFocusMarkWidth, kFocusMarkWidth, -kFocusMarkWidth, -kFocusMarkWidth))));
+}
+
+void TextBox::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    if (!hasFocus()) {
+        return;
+    }
+    QPainter painter(this);
+    const QColor mark = FocusMarkColour(palette());
+    const QRect whole = rect();
+    painter.fillRect(whole.left(), whole.top(), whole.width(), kFocusMarkWidth, mark);
+    painter.fillRect(whole.left(), whole.bottom() - kFocusMarkWidth + 1, whole.width(),
+                     kFocusMarkWidth, mark);
+    painter.fillRect(whole.left(), whole.top(), kFocusMarkWidth, whole.height(), mark);
+    painter.fillRect(whole.right() - kFocusMarkWidth + 1, whole.top(), kFocusMarkWidth,
+                     whole.height(), mark);
 }
 
 } // namespace quorvel

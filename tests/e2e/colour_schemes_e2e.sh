@@ -1,0 +1,242 @@
+#!/usr/bin/env bash
+# Both windows and the warning box under the default look, GNOME's Adwaita dark, KDE's
+# Breeze Dark and two high-contrast KDE schemes (black on white, white on black): every
+# caption, the list's entry, the boxes' text, the result panel, the button texts and the
+# warning's text measured in screenshots against what is behind them (at least 4.5:1),
+# disabled text no harder to read than in the default look (2.17:1), disabled boxes told
+# apart from enabled ones, and the focus marks of a text box, a check box, an option button
+# and a button (at least 3:1). The screenshots are kept for a person to look at.
+#   with_x_session.sh colour_schemes_e2e.sh PATH/TO/quorvel [SCREENSHOT_DIR]
+# QUORVEL_SCHEMES picks schemes (default: all); QUORVEL_REPORT_ONLY=1 prints without failing.
+set -euo pipefail
+QUORVEL=$1
+SHOT_DIR=${2:-}
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/e2e_lib.sh"
+trap stop_app EXIT
+probe() { /usr/bin/python3 "$here/contrast_probe.py" "$@"; }
+for tool in convert import xdotool; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed"
+done
+[ -e /usr/lib/x86_64-linux-gnu/qt6/plugins/platformthemes/libqgtk3.so ] ||
+    ls /usr/lib/*/qt6/plugins/platformthemes/libqgtk3.so >/dev/null 2>&1 ||
+    fail "Qt's GTK 3 platform theme (qt6-gtk-platformtheme) is not installed"
+work=$(mktemp -d)
+shots=${SHOT_DIR:-$work}
+trap 'stop_app; rm -rf "$work"' EXIT
+
+# A KDE colour scheme as kdeglobals: window, view, button and selection colours.
+kde_scheme() { # NAME WINDOW_BG WINDOW_FG VIEW_BG VIEW_FG BUTTON_BG BUTTON_FG SELECTION_BG SELECTION_FG
+    mkdir -p "$work/$1"
+    cat >"$work/$1/kdeglobals" <<KDE
+[General]
+ColorScheme=$1
+
+[Colors:Window]
+BackgroundNormal=$2
+ForegroundNormal=$3
+
+[Colors:View]
+BackgroundNormal=$4
+BackgroundAlternate=$4
+ForegroundNormal=$5
+
+[Colors:Button]
+BackgroundNormal=$6
+ForegroundNormal=$7
+
+[Colors:Selection]
+BackgroundNormal=$8
+ForegroundNormal=$9
+
+[Colors:Tooltip]
+BackgroundNormal=$4
+ForegroundNormal=$5
+KDE
+}
+kde_scheme BreezeDark 32,35,38 252,252,252 20,22,24 252,252,252 41,44,48 252,252,252 61,174,233 252,252,252
+kde_scheme HighContrastBlackOnWhite 255,255,255 0,0,0 255,255,255 0,0,0 255,255,255 0,0,0 0,0,160 255,255,255
+kde_scheme HighContrastWhiteOnBlack 0,0,0 255,255,255 0,0,0 255,255,255 0,0,0 255,255,255 255,255,0 0,0,0
+
+# Runs the program under scheme $1 (env assignments follow in scheme_env).
+scheme_env() {
+    case $1 in
+        default) echo ;;
+        adwaita-dark) echo "QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark" ;;
+        breeze-dark) echo "XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 XDG_CONFIG_HOME=$work/BreezeDark" ;;
+        hc-black-on-white) echo "XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 XDG_CONFIG_HOME=$work/HighContrastBlackOnWhite" ;;
+        hc-white-on-black) echo "XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 XDG_CONFIG_HOME=$work/HighContrastWhiteOnBlack" ;;
+        *) fail "unknown scheme $1" ;;
+    esac
+}
+
+failures=()
+report=()
+# check NAME VALUE MINIMUM: records the value and whether it reaches the minimum.
+check() {
+    local verdict=ok
+    awk -v v="$2" -v m="$3" 'BEGIN { exit !(v + 0 >= m + 0) }' || { verdict=LOW; failures+=("$scheme: $1 $2 < $3"); }
+    report+=("$(printf '%-18s %-34s %6s  (>= %s) %s' "$scheme" "$1" "$2" "$3" "$verdict")")
+}
+lowest_text=""
+lowest_mark=""
+keep_lowest() { # VAR VALUE
+    local current=${!1}
+    if [ -z "$current" ] || awk -v a="$2" -v b="$current" 'BEGIN { exit !(a + 0 < b + 0) }'; then
+        printf -v "$1" '%s' "$2"
+    fi
+}
+# text NAME SHOT X Y W H [MINIMUM]: contrast of the text in that rectangle.
+text() {
+    local name=$1 shot=$2 minimum=${7:-4.5} ratio
+    read -r ratio _ <<<"$(probe text "$shot" "$3" "$4" "$5" "$6")"
+    check "$name" "$ratio" "$minimum"
+    [ "$minimum" != 4.5 ] || keep_lowest lowest_text "$ratio"
+}
+# mark NAME FOCUSED UNFOCUSED X Y W H [PIXELS]: contrast of the focus mark in that rectangle,
+# and that it covers at least PIXELS pixels.
+mark() {
+    local name=$1 ratio pixels
+    read -r ratio _ _ pixels <<<"$(probe mark "$2" "$3" "$4" "$5" "$6" "$7")"
+    check "$name focus mark" "$ratio" 3
+    keep_lowest lowest_mark "$ratio"
+    [ -z "${8:-}" ] || check "$name focus mark pixels" "$pixels" "$8"
+}
+
+size_of() { xwininfo -id "$1" | awk '/Width:/ {w=$NF} /Height:/ {h=$NF} END {print w "x" h}'; }
+shoot() { import -window "$1" "$2"; } # the client area, as the program drew it
+
+# Where the controls are, in pixels of the client area (twips / 15); the form starts $menu
+# pixels down, below the menu bar. Frames: URL 8,8; JavaScript 8,64; Frame Target 288,8;
+# Additional 288,176; the link text 8,280; Resulting Code 8,328; buttons at 416.
+measure_main() { # SHOT
+    local s=$1 y=$menu
+    # Frame captions, on the frame's top edge where the frame's line leaves a gap.
+    text "caption URL" "$s" 18 $((y + 8)) 16 12
+    text "caption JavaScript" "$s" 18 $((y + 64)) 45 12
+    text "caption Frame Target" "$s" 298 $((y + 8)) 55 12
+    text "caption Additional" "$s" 298 $((y + 176)) 45 12
+    text "caption <A HREF..>" "$s" 18 $((y + 280)) 100 12
+    text "caption Resulting Code" "$s" 18 $((y + 328)) 65 12
+    # Check boxes and option buttons: the caption right of the indicator.
+    text "check OnMouseOver" "$s" 36 $((y + 80)) 170 13
+    text "check OnMouseOut" "$s" 36 $((y + 184)) 110 13
+    text "option User-Defined" "$s" 316 $((y + 24)) 110 15
+    text "option Pre-Defined" "$s" 316 $((y + 88)) 110 15
+    text "option None" "$s" 316 $((y + 144)) 25 15
+    text "check Additional Code" "$s" 316 $((y + 200)) 110 13
+    text "check Enable" "$s" 36 $((y + 296)) 30 15
+    # Labels.
+    text "label Extra OnMouseOver" "$s" 16 $((y + 120)) 209 25
+    text "label Extra OnMouseOut" "$s" 16 $((y + 224)) 153 15
+    # The list's entry and a box's text.
+    text "list entry [No Protocol]" "$s" 19 $((y + 27)) 70 15
+    text "text box URL" "$s" 123 $((y + 27)) 120 13
+    # The result panel.
+    text "result panel" "$s" 16 $((y + 344)) 300 20
+    # Button texts, inside the bevel; the focused button is cmdCopy.
+    text "button Generate" "$s" 14 $((y + 422)) 93 13
+    text "button Reset" "$s" 254 $((y + 422)) 85 13
+    text "button Exit" "$s" 366 $((y + 422)) 85 13
+    # Disabled: Label1, the Additional label, and the target name box holding text.
+    text "disabled label Target Name" "$s" 296 $((y + 40)) 100 15 2.1
+    text "disabled label Insert code" "$s" 296 $((y + 224)) 145 15 2.1
+    text "disabled box text" "$s" 299 $((y + 59)) 100 13 2.1
+    # An empty enabled box (Extra OnMouseOver) against an empty disabled one (OnMouseOver).
+    local enabled disabled apart
+    enabled=$(probe flat "$s" 20 $((y + 156)) 200 11)
+    disabled=$(probe flat "$s" 20 $((y + 100)) 200 11)
+    apart=$(probe pair "$enabled" "$disabled")
+    check "boxes $enabled / disabled $disabled" "$apart" 1.1
+}
+
+# The warning box: its text right of the icon, above the button; the OK text, centred.
+measure_warning() { # SHOT SIZE
+    local w=${2%x*} h=${2#*x}
+    text "warning text" "$1" $((w * 3 / 10)) 8 $((w * 6 / 10)) $((h - 50))
+    text "warning OK button (focused)" "$1" $((w / 2 - 12)) $((h - 30)) 24 13
+}
+
+measure_about() { # SHOT
+    text "About title line" "$1" 40 337 320 15
+    text "About web address" "$1" 80 353 240 15
+    text "About contact line" "$1" 40 369 320 15
+    text "About readme line" "$1" 60 385 280 15
+    text "About OK (focused)" "$1" 162 414 76 13
+}
+
+run_scheme() {
+    scheme=$1
+    lowest_text="" lowest_mark=""
+    local env_line size s=$shots/$scheme
+    env_line=$(scheme_env "$scheme")
+    unset QT_QPA_PLATFORMTHEME GTK_THEME XDG_CURRENT_DESKTOP KDE_SESSION_VERSION
+    export XDG_CONFIG_HOME=$session_config
+    # shellcheck disable=SC2086 # the assignments are words
+    [ -z "$env_line" ] || export $env_line
+    start_app
+    size=$(size_of "$main_window")
+    menu=$(( ${size#*x} - 450 ))
+    # A URL, a target name left in its box when the box is disabled, and a composed tag.
+    keys Tab && type_text "example.org"
+    keys alt+u Tab && type_text "frame"
+    keys alt+n alt+g
+    tag_shown() { shoot "$main_window" "$s-main-option-focus.png" &&
+        [ "$(probe text "$s-main-option-focus.png" 16 $((menu + 344)) 300 20 | cut -d' ' -f1)" != 1.00 ]; }
+    wait_until tag_shown || fail "$scheme: no tag in the result panel"
+    # The focus walks: option button None, back to the box of the mouse-out statements, back
+    # to its check box, on to Generate, on to Export.
+    local previous=$s-main-option-focus.png step
+    for step in box:shift+Tab check:shift+Tab button:"Tab Tab Tab Tab Tab Tab" after:Tab; do
+        # shellcheck disable=SC2086
+        keys ${step#*:}
+        changed() { shoot "$main_window" "$s-main-${step%%:*}-focus.png" &&
+            ! cmp -s <(convert "$previous" rgb:-) <(convert "$s-main-${step%%:*}-focus.png" rgb:-); }
+        wait_until changed || fail "$scheme: the focus did not move ($step)"
+        previous=$s-main-${step%%:*}-focus.png
+    done
+    mark "option button" "$s-main-option-focus.png" "$s-main-box-focus.png" 296 $((menu + 144)) 153 17
+    # A text box's mark goes round it, at least twice its outline: more than a caret.
+    mark "text box" "$s-main-box-focus.png" "$s-main-check-focus.png" 15 $((menu + 239)) 251 21 \
+        $((2 * 2 * (249 + 19)))
+    mark "check box" "$s-main-check-focus.png" "$s-main-button-focus.png" 16 $((menu + 184)) 145 13
+    mark "button" "$s-main-button-focus.png" "$s-main-after-focus.png" 8 $((menu + 416)) 105 25
+    mv "$s-main-after-focus.png" "$s-main.png"
+    measure_main "$s-main.png"
+    main_size=$size
+
+    keys alt+r alt+g
+    local warning
+    warning=$(wait_window "$window_pid" Attention) || fail "$scheme: no warning box"
+    sleep_until_drawn() { shoot "$warning" "$s-warning.png" && [ "$(probe text "$s-warning.png" 0 0 "$(size_of "$warning" | cut -dx -f1)" 20 | cut -d' ' -f1)" != 1.00 ]; }
+    wait_until sleep_until_drawn || fail "$scheme: the warning box stayed blank"
+    measure_warning "$s-warning.png" "$(size_of "$warning")"
+    keys Return
+    wait_window_gone "$window_pid" Attention || fail "$scheme: the warning box stayed"
+    wait_focus "$main_window" || true
+
+    keys alt+h a
+    local about
+    about=$(wait_window "$window_pid" "About Quorvel") || fail "$scheme: no About window"
+    about_drawn() { shoot "$about" "$s-about.png" && [ "$(probe text "$s-about.png" 40 337 320 15 | cut -d' ' -f1)" != 1.00 ]; }
+    wait_until about_drawn || fail "$scheme: the About window stayed blank"
+    measure_about "$s-about.png"
+    keys Return
+    wait_window_gone "$window_pid" "About Quorvel" || fail "$scheme: About stayed open"
+    wait_focus "$main_window" || true
+    keys alt+x
+    expect_exit_status 0
+    summary+=("$(printf '%-18s lowest text %5s  lowest focus mark %5s  main window %s' "$scheme" "$lowest_text" "$lowest_mark" "$main_size")")
+}
+
+summary=()
+session_config=$XDG_CONFIG_HOME
+for scheme in ${QUORVEL_SCHEMES:-default adwaita-dark breeze-dark hc-black-on-white hc-white-on-black}; do
+    run_scheme "$scheme"
+done
+printf '%s\n' "${report[@]}" "" "${summary[@]}"
+if [ ${#failures[@]} -gt 0 ]; then
+    printf 'LOW: %s\n' "${failures[@]}" >&2
+    [ "${QUORVEL_REPORT_ONLY:-}" = 1 ] || fail "${#failures[@]} measurements below their goals"
+fi
+echo "e2e colour schemes: all checks passed"

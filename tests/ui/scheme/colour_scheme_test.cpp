@@ -1,0 +1,205 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The form's colours under the desktop's colour schemes, from the palettes that Qt hands over
+// for them: every text readable (4.5:1), disabled text no harder to read than on the grey
+// form (2.17:1), disabled boxes told apart from enabled ones, and a focused text box marked
+// at 3:1 or more, where the focus mark is drawn on screen.
+
+#include "ui/colour_scheme.h"
+#include "ui/contrast.h"
+#include "ui/look.h"
+#include "ui/main/client_area.h"
+#include "ui/main/text_box.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+
+using namespace quorvel;
+
+namespace {
+
+struct SchemeColours {
+    QColor window, windowText, base, text, button, buttonText, highlight;
+    QColor disabledBase, disabledText;
+};
+
+// A palette as Qt builds it from a scheme's colours.
+QPalette SchemePalette(const SchemeColours& c) {
+    QPalette palette(c.buttonText, c.button, c.button.lighter(150), c.button.darker(200),
+                     c.button.darker(150), c.text, c.button.lighter(200), c.base, c.window);
+    palette.setColor(QPalette::WindowText, c.windowText);
+    palette.setColor(QPalette::Highlight, c.highlight);
+    palette.setColor(QPalette::Disabled, QPalette::Base, c.disabledBase);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(QPalette::Disabled, role, c.disabledText);
+    }
+    return palette;
+}
+
+// The colours Qt 6.4 and 6.8 take from each scheme (the KDE ones from kdeglobals).
+QPalette DefaultLight() {
+    return SchemePalette({QColor(0xef, 0xef, 0xef), Qt::black, Qt::white, Qt::black,
+                          QColor(0xef, 0xef, 0xef), Qt::black, QColor(0x30, 0x8c, 0xc6),
+                          QColor(0xef, 0xef, 0xef), QColor(0xbe, 0xbe, 0xbe)});
+}
+QPalette AdwaitaDark() {
+    return SchemePalette(
+        {QColor(0x32, 0x32, 0x32), QColor(0xf0, 0xf0, 0xf0), QColor(0x24, 0x24, 0x24),
+         QColor(0xf0, 0xf0, 0xf0), QColor(0x32, 0x32, 0x32), QColor(0xf0, 0xf0, 0xf0),
+         QColor(0x30, 0x8c, 0xc6), QColor(0x32, 0x32, 0x32), QColor(0x82, 0x82, 0x82)});
+}
+QPalette BreezeDark() {
+    return SchemePalette(
+        {QColor(0x20, 0x23, 0x26), QColor(0xfc, 0xfc, 0xfc), QColor(0x14, 0x16, 0x18),
+         QColor(0xfc, 0xfc, 0xfc), QColor(0x29, 0x2c, 0x30), QColor(0xfc, 0xfc, 0xfc),
+         QColor(0x3d, 0xae, 0xe9), QColor(0x29, 0x2c, 0x30), QColor(0x52, 0x58, 0x60)});
+}
+QPalette BlackOnWhite() {
+    return SchemePalette({Qt::white, Qt::black, Qt::white, Qt::black, Qt::white, Qt::black,
+                          QColor(0, 0, 160), Qt::white, QColor(0x80, 0x80, 0x80)});
+}
+QPalette WhiteOnBlack() {
+    return SchemePalette({Qt::black, Qt::white, Qt::black, Qt::white, Qt::black, Qt::white,
+                          QColor(255, 255, 0), Qt::black, QColor(0x80, 0x80, 0x80)});
+}
+
+double Contrast(const QPalette& p, QPalette::ColorGroup group, QPalette::ColorRole fore,
+                QPalette::ColorRole back) {
+    return ContrastRatio(p.color(group, fore), p.color(group, back));
+}
+
+// The disabled captions on the grey form of the default look.
+constexpr double kGreyedCaptionContrast = 2.16;
+
+} // namespace
+
+class ColourSchemeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ApplyLook(*qApp); }
+
+    void everyTextOfTheFormReadsUnderEachScheme_data() {
+        QTest::addColumn<QPalette>("scheme");
+        QTest::addColumn<bool>("grey");
+        QTest::newRow("default light: the grey form") << DefaultLight() << true;
+        QTest::newRow("Adwaita dark: the scheme's window") << AdwaitaDark() << false;
+        QTest::newRow("Breeze Dark: the scheme's window") << BreezeDark() << false;
+        QTest::newRow("black on white: the grey form") << BlackOnWhite() << true;
+        QTest::newRow("white on black: the scheme's window") << WhiteOnBlack() << false;
+    }
+    void everyTextOfTheFormReadsUnderEachScheme() {
+        QFETCH(QPalette, scheme);
+        QFETCH(bool, grey);
+        const QPalette form = FormPalette(scheme);
+        QCOMPARE(GreyFormReadsWith(scheme), grey);
+        QCOMPARE(form.color(QPalette::Active, QPalette::Window),
+                 grey ? QColor(kFormGrey) : scheme.color(QPalette::Active, QPalette::Window));
+        // Captions, labels, check box and option captions, and the result panel.
+        QVERIFY(Contrast(form, QPalette::Active, QPalette::WindowText, QPalette::Window) >=
+                kReadableTextContrast);
+        // Text boxes, lists and buttons keep the scheme's own pairs.
+        QVERIFY(Contrast(form, QPalette::Active, QPalette::Text, QPalette::Base) >=
+                kReadableTextContrast);
+        QVERIFY(Contrast(form, QPalette::Active, QPalette::ButtonText, QPalette::Button) >=
+                kReadableTextContrast);
+        // The warning box and the About window show the scheme as it is.
+        QVERIFY(Contrast(scheme, QPalette::Active, QPalette::WindowText, QPalette::Window) >=
+                kReadableTextContrast);
+        // Disabled captions on the form, and disabled text in a disabled box.
+        const double disabledCaption =
+            ContrastRatio(form.color(QPalette::Disabled, QPalette::WindowText),
+                          form.color(QPalette::Active, QPalette::Window));
+        QVERIFY2(disabledCaption >= kGreyedCaptionContrast,
+                 qPrintable(QString::number(disabledCaption)));
+        QVERIFY(Contrast(form, QPalette::Disabled, QPalette::Text, QPalette::Base) >=
+                kGreyedCaptionContrast);
+        // Disabled boxes told apart from enabled ones.
+        QVERIFY(ContrastRatio(form.color(QPalette::Disabled, QPalette::Base),
+                              form.color(QPalette::Active, QPalette::Base)) >= 1.1);
+        // A focused text box's mark against the box and the form around it.
+        const QColor mark = FocusMarkColour(form);
+        QVERIFY(ContrastRatio(mark, form.color(QPalette::Active, QPalette::Base)) >=
+                kVisibleMarkContrast);
+        QVERIFY(ContrastRatio(mark, form.color(QPalette::Active, QPalette::Window)) >=
+                kVisibleMarkContrast);
+    }
+
+    // The default look changes in nothing but the grey and the greyed captions.
+    void theDefaultLookKeepsItsColoursExactly() {
+        QPalette expected = DefaultLight();
+        expected.setColor(QPalette::Window, QColor(192, 192, 192));
+        expected.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
+        expected.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
+        const QPalette form = FormPalette(DefaultLight());
+        for (int group = 0; group < QPalette::NColorGroups; ++group) {
+            for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                const auto g = static_cast<QPalette::ColorGroup>(group);
+                const auto r = static_cast<QPalette::ColorRole>(role);
+                QCOMPARE(form.color(g, r), expected.color(g, r));
+            }
+        }
+    }
+
+    void aColourIsFoundAtTheContrastAskedFor_data() {
+        QTest::addColumn<QColor>("toward");
+        QTest::addColumn<QColor>("against");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("grey toward black, 3:1")
+            << QColor(Qt::black) << QColor(192, 192, 192) << 3.0;
+        QTest::newRow("black toward white, 1.5:1") << QColor(Qt::white) << QColor(Qt::black) << 1.5;
+        QTest::newRow("dark blue toward white, 4.5:1")
+            << QColor(Qt::white) << QColor(0x14, 0x16, 0x18) << 4.5;
+    }
+    void aColourIsFoundAtTheContrastAskedFor() {
+        QFETCH(QColor, toward);
+        QFETCH(QColor, against);
+        QFETCH(double, ratio);
+        const QColor found = ColourWithContrast(toward, against, ratio);
+        QVERIFY(ContrastRatio(found, against) >= ratio);
+        QVERIFY(ContrastRatio(found, against) < ratio + 0.1); // not past it
+    }
+
+    void contrastIsMeasuredAsWcagMeasuresIt() {
+        QCOMPARE(qRound(ContrastRatio(Qt::black, Qt::white) * 100), 2100);
+        QCOMPARE(qRound(ContrastRatio(QColor(128, 128, 128), QColor(192, 192, 192)) * 100), 217);
+        QCOMPARE(ContrastRatio(Qt::red, Qt::red), 1.0);
+    }
+
+    // On screen: the ring round a focused box, in the mark's colour; nothing of it without
+    // the focus.
+    void aFocusedTextBoxIsRingedAndAnUnfocusedOneIsNot() {
+        ClientArea area;
+        area.resize(300, 60);
+        auto* box = new TextBox(&area);
+        box->setGeometry(20, 20, 249, 19);
+        auto* other = new TextBox(&area);
+        other->setGeometry(20, 40, 100, 19);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowActive(&area));
+        other->setFocus();
+        QTRY_VERIFY(other->hasFocus());
+        const QImage unfocused = box->grab().toImage();
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        const QImage focused = box->grab().toImage();
+        const QColor mark = FocusMarkColour(box->palette());
+        for (int inset = 0; inset < kFocusMarkWidth; ++inset) {
+            QCOMPARE(focused.pixelColor(box->width() / 2, inset), mark);
+            QCOMPARE(focused.pixelColor(inset, box->height() / 2), mark);
+            QCOMPARE(focused.pixelColor(box->width() - 1 - inset, box->height() / 2), mark);
+            QCOMPARE(focused.pixelColor(box->width() / 2, box->height() - 1 - inset), mark);
+            QVERIFY(unfocused.pixelColor(box->width() / 2, box->height() - 1 - inset) != mark);
+        }
+        // Inside the ring the box is as before, apart from the caret at the text's start.
+        const int inside = kFocusMarkWidth + 4;
+        QCOMPARE(
+            focused.copy(inside, inside, box->width() - 2 * inside, box->height() - 2 * inside),
+            unfocused.copy(inside, inside, box->width() - 2 * inside, box->height() - 2 * inside));
+    }
+};
+
+QTEST_MAIN(ColourSchemeTest)
+#include "colour_scheme_test.moc"

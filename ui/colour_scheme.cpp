@@ -1,0 +1,78 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/colour_scheme.h"
+
+#include "ui/contrast.h"
+
+#include <algorithm>
+
+namespace quorvel {
+namespace {
+
+// Where a scheme draws disabled boxes as enabled ones, or nearly, they get a background of
+// their own, a step toward the text colour.
+void KeepDisabledBoxesApart(QPalette& palette, double enough) {
+    const QColor base = palette.color(QPalette::Active, QPalette::Base);
+    if (ContrastRatio(palette.color(QPalette::Disabled, QPalette::Base), base) >= enough) {
+        return;
+    }
+    palette.setColor(QPalette::Disabled, QPalette::Base,
+                     ColourWithContrast(palette.color(QPalette::Active, QPalette::Text), base,
+                                        kDisabledBoxContrast));
+}
+
+// Disabled text of `role`, on the background of `background`, at kDisabledTextContrast.
+void DimDisabled(QPalette& palette, QPalette::ColorRole role, QPalette::ColorRole background) {
+    palette.setColor(QPalette::Disabled, role,
+                     ColourWithContrast(palette.color(QPalette::Active, role),
+                                        palette.color(QPalette::Disabled, background),
+                                        kDisabledTextContrast));
+}
+
+} // namespace
+
+bool GreyFormReadsWith(const QPalette& scheme) {
+    return ContrastRatio(scheme.color(QPalette::Active, QPalette::WindowText), QColor(kFormGrey)) >=
+           kReadableTextContrast;
+}
+
+QPalette FormPalette(const QPalette& scheme) {
+    QPalette palette = scheme;
+    if (GreyFormReadsWith(scheme)) {
+        palette.setColor(QPalette::Window, QColor(kFormGrey));
+        palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(kGreyedCaption));
+        palette.setColor(QPalette::Disabled, QPalette::Text, QColor(kGreyedCaption));
+        // Only where the scheme shows no difference at all: the light schemes' own boxes
+        // (white and light grey) stay as they are.
+        KeepDisabledBoxesApart(palette, 1.1);
+        return palette;
+    }
+    // The scheme's own window colour, also for the disabled controls on it.
+    palette.setColor(QPalette::Disabled, QPalette::Window,
+                     palette.color(QPalette::Active, QPalette::Window));
+    KeepDisabledBoxesApart(palette, kDisabledBoxContrast);
+    DimDisabled(palette, QPalette::WindowText, QPalette::Window);
+    DimDisabled(palette, QPalette::Text, QPalette::Base);
+    DimDisabled(palette, QPalette::ButtonText, QPalette::Button);
+    return palette;
+}
+
+QColor FocusMarkColour(const QPalette& box) {
+    const QColor base = box.color(QPalette::Active, QPalette::Base);
+    const QColor around = box.color(QPalette::Active, QPalette::Window);
+    const QColor highlight = box.color(QPalette::Active, QPalette::Highlight);
+    const QColor text = box.color(QPalette::Active, QPalette::Text);
+    const auto seen = [&](const QColor& mark) {
+        return std::min(ContrastRatio(mark, base), ContrastRatio(mark, around));
+    };
+    constexpr int kSteps = 32;
+    for (int step = 0; step <= kSteps; ++step) {
+        const QColor mark = MixColours(highlight, text, static_cast<double>(step) / kSteps);
+        if (seen(mark) >= kVisibleMarkContrast) {
+            return mark;
+        }
+    }
+    return seen(text) >= seen(highlight) ? text : highlight.toRgb();
+}
+
+} // namespace quorvel
