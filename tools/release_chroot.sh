@@ -26,7 +26,8 @@ if [ "$1" = --network ]; then
 fi
 [ "$(id -u)" -eq 0 ] || { echo "$0: must run as root (mounts and chroot)" >&2; exit 1; }
 
-root="$here/build/release-chroots/$codename"
+# QUORVEL_RELEASE_CHROOTS keeps them elsewhere, for instance one set per developer tree.
+root="${QUORVEL_RELEASE_CHROOTS:-$here/build/release-chroots}/$codename"
 made="$root/.quorvel-made" # written last: a chroot without it was cut short
 
 # The archive apt already uses here; no host name is written into the project.
