@@ -3,6 +3,7 @@
 #include <QAccessibleInterface>
 
 namespace quorvel {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 namespace {
 
 // The notification as assistive technologies see it: its name is the news.
@@ -36,6 +37,7 @@ private:
 };
 
 } // namespace
+#endif
 
 ScreenReaderNotice::ScreenReaderNotice(QObject* owner)
     : QObject(owner) {}
@@ -45,6 +47,11 @@ void ScreenReaderNotice::Tell(const QString& news) {
         return;
     }
     news_ = news;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // An announcement is what screen readers present as news, whatever has the focus.
+    QAccessibleAnnouncementEvent announcement(parent(), news);
+    QAccessible::updateAccessibility(&announcement);
+#else
     if (id_ == 0) {
         // Qt's accessibility cache owns the object from here and drops it with this one.
         id_ = QAccessible::registerAccessibleInterface(new NoticeAccessible(this));
@@ -54,6 +61,7 @@ void ScreenReaderNotice::Tell(const QString& news) {
     QAccessible::updateAccessibility(&shown);
     QAccessibleEvent hidden(notification, QAccessible::ObjectHide); // ready for the next one
     QAccessible::updateAccessibility(&hidden);
+#endif
     emit told(news);
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
-// Telling a screen reader something that changed away from the focus. Qt 6.4 has no
-// announcement for assistive technologies, and Orca ignores the text changes of a label and
+// Telling a screen reader something that changed away from the focus. Qt 6.8 and later
+// send it as an announcement (AT-SPI's object:announcement), which Orca 48 speaks as it
+// comes. Qt 6.4 has no announcement, and Orca ignores the text changes of a label and
 // cannot read the name or description changes Qt sends. What Orca does speak at once is a
-// notification that shows up: so the news is told as a notification, an accessible object
-// of its own that has no widget and is never drawn.
+// notification that shows up: so there the news is told as a notification, an accessible
+// object of its own that has no widget and is never drawn.
 
 #include <QAccessible>
 #include <QObject>
@@ -29,7 +30,9 @@ signals:
 
 private:
     QString news_;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     QAccessible::Id id_ = 0; // the notification's accessible object, made at the first news
+#endif
 };
 
 } // namespace quorvel

@@ -20,6 +20,14 @@ if ! diff <(printf '%s\n' "$got") "$here/accessibility_expected.txt"; then
     fail "the accessible tree differs from accessibility_expected.txt"
 fi
 
+echo "# each option is named by its caption alone, not labelled by its frame as well"
+options=$(/usr/bin/python3 "$here/accessibility_tree.py" --labelled-by quorvel | grep '^radio button|') ||
+    fail "no option buttons on the accessibility bus"
+expected_options='radio button|User-Defined Targets|
+radio button|Pre-Defined Targets|
+radio button|None|'
+[ "$options" = "$expected_options" ] || fail "options and their labels: $(tr '\n' ' ' <<<"$options")"
+
 echo "# the result panel speaks the whole tag"
 keys Tab && type_text 'www.example.org/a-rather-long-address/that/does/not/fit/in/one/line/of/the/panel/index.html'
 keys alt+v && keys Tab && type_text 'Status text that makes the tag longer than the panel can show'

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # Prints the accessible tree of the running Quorvel (the application named quorvel on the
 # AT-SPI bus) as lines "role|name|enabled|description", one per object, depth first; the
-# role named by its value, the same on every release.
+# role named by its value, the same on every release. With --labelled-by: "role|name|labels",
+# the names of what labels each object.
 import sys
 import time
 
@@ -35,21 +36,43 @@ def role_name(role):
     return constant[len("ROLE_"):].lower().replace("_", " ")
 
 
-def walk(node, out):
+def labels(node):
+    """The names of the objects that label node (its labelled-by relation), joined by ";"."""
+    names = []
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            names += [relation.getTarget(i).name for i in range(relation.getNTargets())]
+    return ";".join(names)
+
+
+def line(node):
+    states = node.getState()
+    return "%s|%s|%s|%s" % (role_name(node.getRole()), node.name,
+                            states.contains(pyatspi.STATE_ENABLED), node.description)
+
+
+def label_line(node):
+    return "%s|%s|%s" % (role_name(node.getRole()), node.name, labels(node))
+
+
+def walk(node, out, describe):
     for child in node:
         if child is None:
             continue
-        states = child.getState()
-        out.append("%s|%s|%s|%s" % (role_name(child.getRole()), child.name,
-                                    states.contains(pyatspi.STATE_ENABLED),
-                                    child.description))
-        walk(child, out)
+        out.append(describe(child))
+        walk(child, out, describe)
 
 
-app = find_app(sys.argv[1] if len(sys.argv) > 1 else "quorvel")
+# accessibility_tree.py [--labelled-by] [APP]: with --labelled-by, "role|name|labels" lines.
+args = sys.argv[1:]
+describe = line
+if args and args[0] == "--labelled-by":
+    describe = label_line
+    args = args[1:]
+app = find_app(args[0] if args else "quorvel")
 if app is None:
     print("no application on the accessibility bus", file=sys.stderr)
     sys.exit(1)
 lines = []
-walk(app, lines)
+walk(app, lines, describe)
 print("\n".join(lines))

@@ -2,13 +2,40 @@
 # Starts Orca with its debug log at the highest level and its own settings folder, as
 # /usr/bin/orca would, but without its check for other Orcas on the machine:
 #   orca_launch.py LOG PREFS_DIR
+# Orca's modules changed between releases (43: getManager/getPrefsDir, 48: get_manager/
+# get_prefs_dir); what this Orca offers is looked up, not guessed from its version.
+import importlib
+import importlib.util
 import sys
+
 from orca import debug
+
 debug.debugLevel = debug.LEVEL_ALL
-debug.eventDebugLevel = debug.LEVEL_OFF
-debug.debugFile = open(sys.argv[1], 'w', buffering=1)
-from orca import orca
-manager = orca.getSettingsManager()
+if hasattr(debug, "eventDebugLevel"):
+    debug.eventDebugLevel = debug.LEVEL_OFF
+debug.debugFile = open(sys.argv[1], "w", buffering=1)
+
+# The settings manager imports cleanly only after the modules that /usr/bin/orca loads
+# before it (in Orca 48 it would otherwise meet a circular import); those an older Orca
+# lacks are left out.
+for name in ("debugging_tools_manager", "messages", "settings", "script_manager"):
+    if importlib.util.find_spec("orca." + name) is not None:
+        importlib.import_module("orca." + name)
+from orca import settings_manager
+
+
+def first_of(owner, *names):
+    for name in names:
+        if hasattr(owner, name):
+            return getattr(owner, name)
+    owner_name = getattr(owner, "__name__", type(owner).__name__)
+    raise SystemExit("orca_launch: %s has none of %s" % (owner_name, ", ".join(names)))
+
+
+manager = first_of(settings_manager, "get_manager", "getManager")()
 manager.activate(sys.argv[2], {})
-sys.path.insert(0, manager.getPrefsDir())
+sys.path.insert(0, first_of(manager, "get_prefs_dir", "getPrefsDir")())
+
+from orca import orca
+
 sys.exit(orca.main())

@@ -55,7 +55,31 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 mark=0
 # What Orca has spoken since the last mark.
 heard() { spoken | tail -n +"$((mark + 1))"; }
-has_heard() { heard | grep -qF -- "$1"; }
+# A phrase is heard within what Orca said; one that starts with "=" is a whole utterance,
+# as an extended regular expression.
+has_heard() {
+    case $1 in
+        =*) heard | grep -qxE -- "${1#=}" ;;
+        *) heard | grep -qF -- "$1" ;;
+    esac
+}
+# Orca speaks a role by the name the installed libatspi gives it ("push button" in 2.46,
+# "button" in 2.56): "{push button}" in the table stands for that name of that role.
+role_names=$(/usr/bin/python3 -c '
+import gi
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi
+name_of = getattr(Atspi, "role_get_localized_name", Atspi.role_get_name)
+for role in ("PUSH_BUTTON",):
+    print("%s=%s" % (role.lower().replace("_", " "), name_of(getattr(Atspi.Role, role))))
+') || fail "libatspi's role names could not be read"
+with_role_names() {
+    local phrase=$1 line
+    while IFS='=' read -r line; do
+        phrase=${phrase//"{${line%%=*}}"/${line#*=}}
+    done <<<"$role_names"
+    printf '%s' "$phrase"
+}
 # A chord as a person presses it: modifier down, key, modifier up, each in its own moment.
 chord() {
     xdotool keydown "$1"; sleep 0.1
@@ -71,6 +95,10 @@ press() {
     esac
 }
 
+# The speech that must leave Orca, checked in speech-dispatcher's log (which loses apostrophes).
+delivered=('Protocol combo box' 'Resulting Code' 'www.example.org' 'insert a URL' 'quorvel.example.org')
+speechd_got() { grep -qF -- "$1" "$work/spoken.txt" 2>/dev/null; }
+
 echo "# the table: keys | what Orca must say (phrases separated by ;;)"
 while IFS='|' read -r keys phrases; do
     [[ -z "$keys" || "$keys" == \#* ]] && continue
@@ -78,12 +106,18 @@ while IFS='|' read -r keys phrases; do
     for key in $keys; do press "$key"; done
     IFS=$'\x1f' read -r -a expected <<<"${phrases//;;/$'\x1f'}"
     for phrase in "${expected[@]}"; do
-        phrase=$(sed 's/^ *//; s/ *$//' <<<"$phrase")
+        phrase=$(with_role_names "$(sed 's/^ *//; s/ *$//' <<<"$phrase")")
         [ -z "$phrase" ] && continue
         wait_until has_heard "$phrase" ||
             fail "after '$keys' Orca did not say '$phrase'; it said: $(heard | tr '\n' '|')"
     done
-    echo "  $keys -> $(heard | grep -vxE '.{1,2} ?|tab |left (alt|shift) |return |dot ' | tr '\n' '|')"
+    # What Orca said reaches speech-dispatcher before the next keys may cut it short.
+    for phrase in "${delivered[@]}"; do
+        if heard | grep -qF -- "$phrase"; then
+            wait_until speechd_got "$phrase" || fail "speech-dispatcher never got '$phrase'; it got: $(tr '\n' '|' <"$work/spoken.txt")"
+        fi
+    done
+    echo "  $keys -> $(heard | grep -vxE '.{1,2} ?|(tab|left (alt|shift)|return|dot) ?' | tr '\n' '|')"
 done <<'TABLE'
 start | Quorvel frame ;; Protocol combo box ;; [No Protocol]
 Home | http://
@@ -99,21 +133,27 @@ alt+o | Enable OnMouseOut text check box checked
 Tab | OnMouseOut status text
 alt+g | Resulting Code: <A HREF="ftp://www.example.org" TARGET="_parent" OnMouseOut="window.status=''; return true"></A>
 alt+r alt+g | alert Attention ;; I would suggest you insert a URL.
-Return | Quorvel frame
-alt+h a | About Quorvel dialog ;; Quorvel v ;; Home page: https://quorvel.example.org/ ;; Send questions ;; View readme.txt ;; OK push button
-Return | Quorvel frame
+Return | =Quorvel( frame\.?)?
+alt+h a | About Quorvel dialog ;; Quorvel v ;; Home page: https://quorvel.example.org/ ;; Send questions ;; View readme.txt ;; OK {push button}
+Return | =Quorvel( frame\.?)?
 TABLE
 
 echo "# no word said twice over"
 ! spoken | grep -q 'text text' || fail "Orca said 'text text': $(spoken | grep 'text text')"
-! spoken | grep -qx 'Frame Target.' || fail "Orca said the frame's caption again for its option"
+# The options are not labelled by their frame (accessibility_e2e.sh reads the relations):
+# the caption alone is heard at most once, as the group Orca 48 names after its frame when
+# the focus enters it; Orca 43 names a group only by a label, so there it is never heard.
+[ "$(spoken | grep -cx 'Frame Target.')" -le 1 ] ||
+    fail "Orca said the frame's caption again for its options: $(spoken | grep -n 'Frame Target' | tr '\n' '|')"
+! spoken | grep -qE 'Frame Target.* radio button' || fail "Orca heard the frame's caption as an option's label"
 
 echo "# Alt+X ends the program"
 press alt+x
 expect_exit_status 0
 
 echo "# speech-dispatcher received what Orca said"
-for phrase in 'Protocol combo box' 'Resulting Code' 'www.example.org' 'insert a URL' 'quorvel.example.org'; do
-    grep -qF "$phrase" "$work/spoken.txt" || fail "speech-dispatcher never got '$phrase'"
+for phrase in "${delivered[@]}"; do
+    speechd_got "$phrase" ||
+        fail "speech-dispatcher never got '$phrase'; it got: $(tr '\n' '|' <"$work/spoken.txt")"
 done
 echo "e2e screen reader: all checks passed"

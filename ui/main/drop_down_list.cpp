@@ -10,16 +10,61 @@
 namespace quorvel {
 namespace {
 
+QString EntryOf(const QWidget* list) {
+    return static_cast<const QComboBox*>(list)->currentText();
+}
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// The entry chosen as the list's "valuetext" attribute: where Orca 48 looks first for a combo
+// box's value (without it, it speaks a combo box that has no children by its name).
+class EntryAttribute : public QAccessibleAttributesInterface {
+public:
+    explicit EntryAttribute(const QWidget* list)
+        : list_(list) {}
+
+    void* Cast(QAccessible::InterfaceType type) {
+        return type == QAccessible::AttributesInterface
+                   ? static_cast<QAccessibleAttributesInterface*>(this)
+                   : nullptr;
+    }
+
+    QList<QAccessible::Attribute> attributeKeys() const override {
+        return {QAccessible::Attribute::Custom};
+    }
+    QVariant attributeValue(QAccessible::Attribute key) const override {
+        if (key != QAccessible::Attribute::Custom) {
+            return {};
+        }
+        return QVariant::fromValue(
+            QHash<QString, QString>{{QStringLiteral("valuetext"), EntryOf(list_)}});
+    }
+
+private:
+    const QWidget* const list_;
+};
+#else
+// Qt 6.4 has no attributes for assistive technologies; Orca 43 reads the entry as the text.
+class EntryAttribute {
+public:
+    explicit EntryAttribute(const QWidget*) {}
+    void* Cast(QAccessible::InterfaceType) { return nullptr; }
+};
+#endif
+
 // The list as a combo box whose name is its own accessible name and whose text is the
-// entry chosen, which is what Orca speaks as its value.
+// entry chosen, which is what Orca 43 speaks as its value (Orca 48 its attribute).
 class DropDownAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit DropDownAccessible(DropDownList* list)
-        : QAccessibleWidget(list, QAccessible::ComboBox) {}
+        : QAccessibleWidget(list, QAccessible::ComboBox)
+        , attributes_(list) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) {
             return static_cast<QAccessibleTextInterface*>(this);
+        }
+        if (void* attributes = attributes_.Cast(type)) {
+            return attributes;
         }
         return QAccessibleWidget::interface_cast(type);
     }
@@ -58,7 +103,9 @@ public:
     }
 
 private:
-    QString Entry() const { return static_cast<const QComboBox*>(widget())->currentText(); }
+    QString Entry() const { return EntryOf(widget()); }
+
+    EntryAttribute attributes_;
 };
 
 } // namespace

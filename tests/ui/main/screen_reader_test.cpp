@@ -116,6 +116,15 @@ private slots:
         QAccessibleTextInterface* text = spoken->textInterface();
         QVERIFY(text);
         QCOMPARE(text->text(0, text->characterCount()), combo->itemText(1));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        // Where Orca 48 looks first for a combo box's value.
+        QAccessibleAttributesInterface* attributes = spoken->attributesInterface();
+        QVERIFY(attributes);
+        using Attributes = QHash<QString, QString>;
+        const auto custom =
+            attributes->attributeValue(QAccessible::Attribute::Custom).value<Attributes>();
+        QCOMPARE(custom.value(QStringLiteral("valuetext")), combo->itemText(1));
+#endif
     }
 
     void arrowKeysInAClosedListTellTheEntryReached_data() {
