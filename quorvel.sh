@@ -4,8 +4,10 @@
 #   ./quorvel.sh test     build and run every tier of tests (unit, ui, e2e, package, fuzz),
 #                         also under the sanitizers, here and in a clean system of the other
 #                         supported release (./quorvel.sh test --help for one release or tier)
-#   ./quorvel.sh package  build the Debian package only and print its path
-#   ./quorvel.sh install  build the Debian package and install it
+#   ./quorvel.sh package [RELEASE...]
+#                         build the Debian packages in clean chroots, one per supported
+#                         release (bookworm, trixie), run their autopkgtests, print their paths
+#   ./quorvel.sh install  build the Debian package for this release and install it
 # Missing Debian packages are installed first (through sudo when not root); later calls
 # install nothing and rebuild only what changed.
 set -euo pipefail
@@ -13,11 +15,12 @@ cd "$(dirname "$0")"
 
 build_packages=(cmake g++ make pkg-config qt6-base-dev libxcb1-dev scdoc fonts-dejavu-core
     fonts-dejavu-extra)
-package_packages=(dpkg-dev binutils scdoc)
+# What builds the Debian packages in clean chroots and tests them (the same names on 12 and 13).
+package_packages=(sbuild mmdebstrap uidmap autopkgtest git xz-utils dpkg-dev)
 test_packages=(libgtest-dev libbenchmark-dev xvfb openbox mutter kwin-x11 kwin-style-breeze
     xfwm4 weston xwayland qt6-wayland xdotool xclip x11-utils wmctrl imagemagick strace clang
     libclang-rt-dev desktop-file-utils appstream dbus-daemon at-spi2-core python3-pyatspi
-    lintian devscripts man-db orca speech-dispatcher procps time)
+    lintian devscripts binutils reuse man-db orca speech-dispatcher procps time)
 # What makes and enters the clean systems of the other releases.
 chroot_packages=(mmdebstrap iproute2 util-linux)
 
@@ -54,9 +57,10 @@ build() {
     cmake --build --preset "$1" --parallel "$(nproc)"
 }
 
-# The Debian package, built with Debian's flags; prints the .deb's path last.
-make_package() {
-    packaging/make_deb.sh "$PWD" "$PWD/build/package" "$PWD/build/deb"
+# The Debian packages of releases "$@", each built by sbuild in a clean chroot; progress on
+# stderr, the .deb paths on stdout.
+make_packages() {
+    as_root packaging/build_packages.sh "$@"
 }
 
 # The releases this checkout supports; the test command proves each of them.
@@ -212,22 +216,42 @@ test_command() {
 [ $# -ge 1 ] || usage
 case "$1" in
     run)
-        install_missing "${build_packages[@]}" libgtest-dev libbenchmark-dev
-        build default
-        exec build/default/app/quorvel
+        # The program alone: no test framework, no tests, no benchmarks, warnings not fatal.
+        install_missing "${build_packages[@]}"
+        build user
+        exec build/user/app/quorvel
         ;;
     test)
         shift
         test_command "$@"
         ;;
     package)
-        install_missing "${build_packages[@]}" "${package_packages[@]}"
-        make_package
+        shift
+        install_missing "${package_packages[@]}"
+        debs=$(make_packages "$@")
+        as_root packaging/run_autopkgtests.sh "$@"
+        echo "$debs"
         ;;
     install)
-        install_missing "${build_packages[@]}" "${package_packages[@]}"
-        deb=$(make_package | tail -n 1)
-        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --reinstall "$deb"
+        install_missing "${package_packages[@]}"
+        release=$(this_release)
+        deb=$(make_packages "$release" | tail -n 1)
+        # apt reads a local package as its own unprivileged user: hand it a copy it can read.
+        copy=$(mktemp -d)
+        chmod 755 "$copy"
+        cp "$deb" "$copy/"
+        echo "== installing $deb"
+        status=0
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --reinstall \
+            --no-install-recommends "$copy/$(basename "$deb")" || status=$?
+        rm -rf "$copy"
+        [ "$status" -eq 0 ] || exit "$status"
+        cat <<DONE
+== installed quorvel $(dpkg-query -W -f='${Version}' quorvel) for Debian $release from $deb
+Start Quorvel from your desktop's menu (Quorvel, under Development), or type: quorvel
+Its readme: /usr/share/doc/quorvel/readme.txt; its manual: man quorvel.
+Remove it with: sudo apt-get remove quorvel
+DONE
         ;;
     *) usage ;;
 esac

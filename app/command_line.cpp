@@ -35,7 +35,12 @@ std::string HelpText() {
 }
 
 std::string VersionText() {
-    return std::string("Quorvel ") + kVersion + "\n";
+    return std::string("Quorvel ") + kVersion +
+           "\n"
+           "Copyright 2026 The Quorvel developers\n"
+           "License GPL-3.0-or-later <https://www.gnu.org/licenses/gpl.html>.\n"
+           "This is free software: you are free to change and redistribute it.\n"
+           "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
 std::string RefusalText(const std::string& argument) {

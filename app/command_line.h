@@ -30,7 +30,7 @@ inline constexpr int kExitNoDisplay = 1;
 inline constexpr int kExitUsage = 2;
 
 std::string HelpText();
-std::string VersionText();
+std::string VersionText(); // the name and version first, then the copyright and licence
 std::string RefusalText(const std::string& argument); // one line, for stderr
 
 } // namespace quorvel

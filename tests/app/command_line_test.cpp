@@ -52,17 +52,28 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"CaseMatters", {"--HELP"}, CommandLineRequest::Refuse, "--HELP"}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
-TEST(CommandLineTexts, HelpNamesBothOptionsAndTheExitStatuses) {
-    const std::string help = HelpText();
-    EXPECT_EQ(help.rfind("Usage: quorvel", 0), 0u);
-    EXPECT_NE(help.find("--help"), std::string::npos);
-    EXPECT_NE(help.find("--version"), std::string::npos);
-    EXPECT_NE(help.find("Exit status"), std::string::npos);
-    EXPECT_EQ(help.back(), '\n');
+// Users read these whole: a sentence or a blank line gone is a change they see.
+TEST(CommandLineTexts, HelpIsTheWholeUsageTextWithItsBlankLines) {
+    EXPECT_EQ(HelpText(),
+              "Usage: quorvel [--help | --version]\n"
+              "Composes one HTML anchor element in a form window, shows it and copies it to the\n"
+              "clipboard. Started without arguments, it opens its window.\n"
+              "\n"
+              "  --help     show this help and exit\n"
+              "  --version  show the name and version and exit\n"
+              "\n"
+              "Exit status: 0 when all went well, 1 when there is no display to open the window\n"
+              "on, 2 for an argument not understood.\n");
 }
 
-TEST(CommandLineTexts, VersionIsTheNameAndTheProjectVersionOnOneLine) {
-    EXPECT_EQ(VersionText(), std::string("Quorvel ") + kVersion + "\n");
+TEST(CommandLineTexts, VersionIsTheNameAndProjectVersionThenTheLicence) {
+    EXPECT_EQ(VersionText(),
+              std::string("Quorvel ") + kVersion +
+                  "\n"
+                  "Copyright 2026 The Quorvel developers\n"
+                  "License GPL-3.0-or-later <https://www.gnu.org/licenses/gpl.html>.\n"
+                  "This is free software: you are free to change and redistribute it.\n"
+                  "There is NO WARRANTY, to the extent permitted by law.\n");
 }
 
 TEST(CommandLineTexts, RefusalIsOneLineNamingTheArgumentAndHelp) {

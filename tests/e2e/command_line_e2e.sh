@@ -31,14 +31,39 @@ while IFS='|' read -r arguments expected_status expected_out expected_err; do
     [[ "$out" == $expected_out ]] || fail "quorvel $arguments: stdout <$out>"
     [ "$err" = "$expected_err" ] || fail "quorvel $arguments: stderr <$err>"
 done <<EOT
---help|0|Usage: quorvel *--help  *show*--version  *show*|
---version|0|Quorvel $version|
 --help --version|2||quorvel: unknown argument '--version'; see 'quorvel --help'
 -reverse|2||quorvel: unknown argument '-reverse'; see 'quorvel --help'
 -qwindowtitle Other|2||quorvel: unknown argument '-qwindowtitle'; see 'quorvel --help'
 -platform offscreen|2||quorvel: unknown argument '-platform'; see 'quorvel --help'
 -stylesheet $work/style.qss|2||quorvel: unknown argument '-stylesheet'; see 'quorvel --help'
 EOT
+
+echo "# --help and --version print their whole texts, blank lines and the last newline included"
+cat >"$work/help.expected" <<'HELP'
+Usage: quorvel [--help | --version]
+Composes one HTML anchor element in a form window, shows it and copies it to the
+clipboard. Started without arguments, it opens its window.
+
+  --help     show this help and exit
+  --version  show the name and version and exit
+
+Exit status: 0 when all went well, 1 when there is no display to open the window
+on, 2 for an argument not understood.
+HELP
+cat >"$work/version.expected" <<VERSION
+Quorvel $version
+Copyright 2026 The Quorvel developers
+License GPL-3.0-or-later <https://www.gnu.org/licenses/gpl.html>.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+VERSION
+for option in help version; do
+    run "--$option"
+    echo "  quorvel --$option -> $status"
+    [ "$status" -eq 0 ] || fail "quorvel --$option: status $status"
+    [ -z "$err" ] || fail "quorvel --$option: stderr <$err>"
+    diff -u "$work/$option.expected" "$work/out" || fail "quorvel --$option: the text differs (above)"
+done
 
 echo "# the style sheet named was never opened"
 echo 'QWidget { background: red; }' >"$work/style.qss"

@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Holds the Debian packages built for the release this runs on (packaging/build_packages.sh,
+# through ./quorvel.sh package) to Debian's own QA: lintian on the .changes (source, binary
+# and -dbgsym) with no error, warning or unexplained info tag; hardening-check on the
+# packaged program; the files, the fields and the dependencies of the package.
+#   debian_package_test.sh SOURCE_DIR
+# QUORVEL_PACKAGES_DIR moves build/packages, as it does for build_packages.sh.
+set -euo pipefail
+source_dir=$(cd "$1" && pwd)
+packages_dir=${QUORVEL_PACKAGES_DIR:-$source_dir/build/packages}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+for tool in lintian hardening-check dpkg-deb dpkg-parsechangelog readelf; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed"
+done
+codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+[ -n "$codename" ] || fail "/etc/os-release names no release"
+dir="$packages_dir/$codename"
+version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
+arch=$(dpkg --print-architecture)
+changes="$dir/quorvel_${version}_$arch.changes"
+deb="$dir/quorvel_${version}_$arch.deb"
+dbgsym="$dir/quorvel-dbgsym_${version}_$arch.deb"
+for file in "$changes" "$deb" "$dbgsym"; do
+    [ -f "$file" ] || fail "no $file: the packages for $codename are not built; run ./quorvel.sh package"
+done
+echo "# the packages of $codename in $dir"
+
+if git -C "$source_dir" rev-parse --verify -q HEAD >/dev/null 2>&1; then
+    echo "# built from the commit checked out: the same upstream tarball and debian/"
+    "$source_dir/packaging/make_orig_tarball.sh" HEAD "$work" >/dev/null
+    cmp -s "$work/quorvel_${version%-*}.orig.tar.xz" "$dir/quorvel_${version%-*}.orig.tar.xz" ||
+        fail "the packages in $dir were built from other sources; run ./quorvel.sh package"
+    mkdir "$work/built" "$work/committed"
+    tar -xf "$dir/quorvel_$version.debian.tar.xz" -C "$work/built"
+    git -C "$source_dir" archive HEAD debian | tar -x -C "$work/committed"
+    diff -r "$work/committed/debian" "$work/built/debian" >&2 ||
+        fail "the packages in $dir were built from another debian/ (above); run ./quorvel.sh package"
+else
+    echo "# $source_dir is no git checkout: which commit the packages come from is not checked"
+fi
+
+echo "# the .changes carries the source package, the program and its debug symbols"
+for listed in "quorvel_$version.dsc" "quorvel_${version%-*}.orig.tar.xz" "quorvel_$version.debian.tar.xz" \
+    "$(basename "$deb")" "$(basename "$dbgsym")" "quorvel_${version}_$arch.buildinfo"; do
+    grep -q " $listed\$" "$changes" || fail "the .changes does not list $listed"
+    [ -f "$dir/$listed" ] || fail "$listed is missing from $dir"
+done
+
+echo "# lintian --pedantic -I -E: no tag that is not overridden, and every override says why"
+for overrides in "$source_dir/debian/quorvel.lintian-overrides" "$source_dir/debian/source/lintian-overrides"; do
+    previous=""
+    while IFS= read -r line; do
+        if [ -n "$line" ] && [ "${line:0:1}" != "#" ]; then
+            [[ "$previous" == "#"* ]] || fail "$overrides: no one-line reason above <$line>"
+        fi
+        previous=$line
+    done <"$overrides"
+done
+status=0
+tags=$(lintian --pedantic -I -E "$changes" 2>"$work/lintian.err") || status=$?
+errors=$(grep -v 'running with root privileges is not recommended' "$work/lintian.err" || true)
+# Debian 12's lintian (2.116) knows the Debian Policy only up to 4.6.2. The package follows
+# today's 4.7.2, which Debian 13's lintian checks; on 12 that one warning is lintian's age,
+# not the package's fault. Only it is let through, and only from a lintian that old.
+lintian_version=$(lintian --version | sed 's/^Lintian v//')
+if dpkg --compare-versions "$lintian_version" lt 2.117; then
+    standards=$(sed -n 's/^Standards-Version: //p' "$source_dir/debian/control")
+    tags=$(grep -vx "W: quorvel source: newer-standards-version $standards (current is 4.6.2)" <<<"$tags" || true)
+fi
+[ -z "$tags" ] && [ -z "$errors" ] && [ "$status" -eq 0 ] ||
+    fail "lintian $(lintian --version) (status $status): $tags $errors"
+echo "  $(lintian --version): no tags"
+
+echo "# the autopkgtests passed on these very packages"
+summary="$dir/autopkgtest/summary"
+[ -f "$summary" ] || fail "no autopkgtest results in $dir/autopkgtest: run ./quorvel.sh package"
+[ "$summary" -nt "$changes" ] || fail "the autopkgtest results are older than the packages: run ./quorvel.sh package"
+sed 's/^/  /' "$summary"
+for test in command1 smoke; do
+    grep -qE "^$test +PASS" "$summary" || fail "autopkgtest $test did not pass"
+done
+! grep -qvE '^[^ ]+ +PASS' "$summary" || fail "an autopkgtest did not pass: $(cat "$summary")"
+
+echo "# the package's fields and dependencies"
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = quorvel ] || fail "package name $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "package version $(field Version), expected $version"
+cmake_version=$(sed -n 's/^project(Quorvel VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
+[ "${version%-*}" = "$cmake_version" ] || fail "upstream version ${version%-*}, CMakeLists.txt says $cmake_version"
+depends=$(field Depends)
+for needed in 'libqt6widgets6[^,]*' 'libqt6gui6[^,]*' 'libqt6core6[^,]*' 'libc6 [^,]*' 'libstdc\+\+6 [^,]*' \
+    'libxcb1[^,]*' fonts-dejavu-core fonts-dejavu-extra; do
+    grep -qE "(^|, )$needed(,|$)" <<<"$depends" || fail "the package does not depend on $needed: $depends"
+done
+[ "$(dpkg-deb -f "$dbgsym" Depends)" = "quorvel (= $version)" ] || fail "dbgsym depends: $(dpkg-deb -f "$dbgsym" Depends)"
+
+echo "# the package's files"
+expected_files=(
+    usr/bin/quorvel
+    usr/share/applications/org.example.quorvel.desktop
+    usr/share/metainfo/org.example.quorvel.metainfo.xml
+    usr/share/icons/hicolor/32x32/apps/quorvel.png
+    usr/share/icons/hicolor/48x48/apps/quorvel.png
+    usr/share/icons/hicolor/64x64/apps/quorvel.png
+    usr/share/icons/hicolor/128x128/apps/quorvel.png
+    usr/share/icons/hicolor/256x256/apps/quorvel.png
+    usr/share/icons/hicolor/scalable/apps/quorvel.svg
+    usr/share/man/man1/quorvel.1.gz
+    usr/share/doc/quorvel/readme.txt
+    usr/share/doc/quorvel/copyright
+    usr/share/doc/quorvel/changelog.gz
+    usr/share/doc/quorvel/changelog.Debian.gz
+    usr/share/lintian/overrides/quorvel
+)
+expected_list=$(printf '%s\n' "${expected_files[@]}" | sort)
+in_package=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||' | sort)
+[ "$in_package" = "$expected_list" ] || fail "the package holds other files: $in_package"
+dpkg-deb -x "$deb" "$work/unpacked"
+doc="$work/unpacked/usr/share/doc/quorvel"
+cmp "$doc/readme.txt" "$source_dir/packaging/readme.txt" || fail "readme.txt is not packaging/readme.txt"
+cmp "$doc/copyright" "$source_dir/debian/copyright" || fail "the copyright is not debian/copyright"
+zcat "$doc/changelog.gz" | cmp - "$source_dir/NEWS" || fail "the upstream changelog is not NEWS"
+zcat "$doc/changelog.Debian.gz" | head -n 1 | grep -qF "quorvel ($version)" ||
+    fail "changelog.Debian does not start with $version"
+
+echo "# the -dbgsym package holds the program's debug information"
+build_id=$(readelf -n "$work/unpacked/usr/bin/quorvel" | sed -n 's/.*Build ID: *//p')
+[ -n "$build_id" ] || fail "the program has no build id"
+debug_files=$(dpkg-deb -c "$dbgsym")
+grep -q "usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug\$" <<<"$debug_files" ||
+    fail "the -dbgsym package has no debug file for build id $build_id"
+
+echo "# hardening-check on the packaged program"
+report=$(hardening-check "$work/unpacked/usr/bin/quorvel" || true)
+echo "$report"
+# What Debian's hardening flags give on every release must be there.
+for protection in 'Position Independent Executable' 'Stack protected' 'Read-only relocations' \
+    'Immediate binding'; do
+    grep -q "^ $protection: yes\$" <<<"$report" || fail "hardening-check: $protection is not yes"
+done
+# The fortified functions: yes, or none called that the compiler could check (only
+# memcpy and its kind with sizes known at run time).
+grep -qE '^ Fortify Source functions: (yes|no, only unprotected functions found!)$' <<<"$report" ||
+    fail "hardening-check: Fortify Source functions"
+echo "package: $(basename "$deb"), depends: $depends"
+echo "debian package test: all checks passed"
