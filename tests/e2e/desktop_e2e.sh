@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Both windows under one of the window managers that desktops run (QUORVEL_WM, set by
-# with_x_session.sh): each window's outer frame corner at its place, fixed size, the About
-# window modal, transient and out of the taskbar at each showing, an export that holds the
-# text alone, and Alt+X. Screenshots of both windows are kept for a person to look at.
+# Both windows under one of the window managers or Wayland compositors that desktops run
+# (QUORVEL_WM, set by with_x_session.sh or with_wayland_session.sh): the program on X11 (on a
+# Wayland desktop through its Xwayland, by its own choice), each window's outer frame corner
+# at its place, fixed size, the About window modal, transient and out of the taskbar at each
+# showing, an export that holds the text alone, read back by an X11 program and, on Wayland,
+# by a Wayland one where the seat allows, Alt+X, and the desktop still running at the end.
+# Screenshots of both windows are kept for a person to look at.
 #   QUORVEL_WM=mutter with_x_session.sh desktop_e2e.sh PATH/TO/quorvel [SCREENSHOT_DIR]
+#   QUORVEL_SESSION=plasma-wayland with_wayland_session.sh desktop_e2e.sh PATH/TO/quorvel [DIR]
 set -euo pipefail
 QUORVEL=$1
 SHOT_DIR=${2:-}
@@ -14,7 +18,46 @@ wm=$QUORVEL_WM
 main_corner=283,188  # 4245, 2820 twips
 about_corner=135,49  # 2025, 735 twips
 
-shot() { [ -z "$SHOT_DIR" ] || import -window root "$SHOT_DIR/desktop-$wm-$1.png"; }
+# The screen on X11; on Wayland the window with whatever frame the X side holds (Xwayland is
+# rootless: its root window shows nothing of the desktop).
+shot() {
+    [ -n "$SHOT_DIR" ] || return 0
+    if [ -n "${WAYLAND_DISPLAY:-}" ]; then
+        import -frame -window "$2" "$SHOT_DIR/desktop-$wm-$1.png"
+    else
+        import -window root "$SHOT_DIR/desktop-$wm-$1.png"
+    fi
+}
+
+# True when the Wayland seat has a keyboard (wl_seat capability 2), which a Wayland program
+# needs to be given the clipboard.
+seat_has_keyboard() {
+    local capabilities
+    capabilities=$(WAYLAND_DEBUG=1 timeout 10 wl-paste --list-types 2>&1 >/dev/null |
+        sed -n 's/.*wl_seat[#@][0-9]*\.capabilities(\([0-9]*\)).*/\1/p' | head -n 1)
+    [ -n "$capabilities" ] || fail "$wm: wl-paste saw no seat"
+    (( (capabilities & 2) != 0 ))
+}
+wayland_clipboard() { timeout "${CLIPBOARD_READ_SECONDS:-10}" wl-paste --no-newline 2>&1; }
+wayland_clipboard_is() { [ "$(wayland_clipboard)" = "$1" ]; }
+
+# On a Wayland desktop a Wayland program reads the export too, where the seat has a keyboard;
+# where it has none, wl-paste must say so, and that is what is reported.
+expect_wayland_clipboard() {
+    [ -n "${WAYLAND_DISPLAY:-}" ] || return 0
+    command -v wl-paste >/dev/null || fail "$wm: wl-paste (wl-clipboard) is not installed"
+    if seat_has_keyboard; then
+        wait_until wayland_clipboard_is "$1" ||
+            fail "$wm: wl-paste read <$(wayland_clipboard)>, expected <$1>"
+        echo "  $wm: the export read by wl-paste (Wayland) as by xclip (X11)"
+    else
+        local answer
+        answer=$(wayland_clipboard || true)
+        [ "$answer" = "This seat has no keyboard" ] ||
+            fail "$wm: a seat without a keyboard, yet wl-paste answered <$answer>"
+        echo "  $wm: the seat has no keyboard; no Wayland program can read the clipboard (wl-paste: $answer)"
+    fi
+}
 
 # Opens the About window by keys and checks what every showing must have; $1 is where its
 # outer corner must be.
@@ -31,7 +74,10 @@ open_about_at() {
 
 echo "# $wm: the main window"
 start_app
+echo "  $wm: the program runs on the X display $DISPLAY${WAYLAND_DISPLAY:+ (Xwayland of $WAYLAND_DISPLAY)}"
 expect_outer_position "$main_window" "$main_corner" "$wm: main window"
+drawn=$(gtk_frame_corner "$main_window")
+echo "  $wm: main window's outer corner at $main_corner, frame extents $(xprop -id "$main_window" _NET_FRAME_EXTENTS | sed 's/.*= //')${drawn:+, its GTK frame drawn from $drawn}"
 expect_fixed_size "$main_window" >/dev/null
 expect_no_min_max "$main_window"
 # The shell finds the desktop entry (name, icon) by the window's class.
@@ -44,13 +90,15 @@ echo "# $wm: Generate and Export leave the tag, as text only, on the clipboard"
 keys Tab && type_text 'www.example.org'
 keys alt+v Tab && type_text "On $wm"
 keys alt+g alt+e
-expect_clipboard "<A HREF=\"www.example.org\" OnMouseOver=\"window.status='On $wm'; return true\"></A>" "$wm: export"
+exported="<A HREF=\"www.example.org\" OnMouseOver=\"window.status='On $wm'; return true\"></A>"
+expect_clipboard "$exported" "$wm: export"
 expect_text_only_clipboard
-shot main
+expect_wayland_clipboard "$exported"
+shot main "$main_window"
 
 echo "# $wm: the About window at each showing"
 open_about_at "$about_corner"
-shot about
+shot about "$about"
 keys Return
 wait_window_gone "$window_pid" "About Quorvel" || fail "$wm: Enter did not hide About"
 open_about_at "$about_corner"        # shown again where it stood
@@ -64,4 +112,7 @@ wait_focus "$main_window" || fail "$wm: the main window did not get the focus ba
 echo "# $wm: Alt+X ends the program with status 0"
 keys alt+x
 expect_exit_status 0
+if [ -n "${QUORVEL_COMPOSITOR_PID:-}" ]; then
+    kill -0 "$QUORVEL_COMPOSITOR_PID" 2>/dev/null || fail "$wm: the desktop's compositor died"
+fi
 echo "e2e desktop under $wm: all checks passed"

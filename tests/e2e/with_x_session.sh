@@ -63,6 +63,7 @@ if [ ${#wm_command[@]} -gt 0 ]; then
         sleep 0.05
     done
     [ -n "$started" ] || { echo "FAIL: $wm did not start" >&2; cat "$workdir/wm.log" >&2; exit 1; }
+    export QUORVEL_COMPOSITOR_PID=${pids[-1]} # the window manager, to be running at the end
 fi
 export QUORVEL_WM=$wm
 
