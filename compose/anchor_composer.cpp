@@ -1,25 +1,13 @@
 #include "compose/anchor_composer.h"
 
+#include "compose/tag_pieces.h"
+
 #include <initializer_list>
 
 namespace quorvel {
 namespace {
 
-// The literal pieces of the tag. Letter case, blanks and quotes are part of each.
-constexpr std::u16string_view kOpening = u"<A HREF=\"";
-constexpr std::u16string_view kBareClose = u"\">";
-constexpr std::u16string_view kAttributeLead = u"\" ";
-constexpr std::u16string_view kSeparator = u" ";
-constexpr std::u16string_view kTagEnd = u">";
-constexpr std::u16string_view kEndTag = u"</A>";
-constexpr std::u16string_view kNamedTargetLead = u"TARGET=\"";
-constexpr std::u16string_view kQuote = u"\"";
-constexpr std::u16string_view kOverLead = u"OnMouseOver=\"";
-constexpr std::u16string_view kOverStatusLead = u"OnMouseOver=\"window.status='";
-constexpr std::u16string_view kStatusJoin = u"; window.status='";
-constexpr std::u16string_view kStatusTail = u"'; return true\"";
-constexpr std::u16string_view kOutLead = u"OnMouseOut=\"";
-constexpr std::u16string_view kOutStatusLead = u"OnMouseOut=\"window.status='";
+using namespace tag;
 
 // Replaces `out` with the pieces joined, reusing its buffer: a repeated Generate with long
 // texts then costs copies, not fresh allocations.

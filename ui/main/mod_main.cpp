@@ -1,5 +1,6 @@
 #include "ui/main/mod_main.h"
 
+#include "compose/typed_spans.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/qt_text.h"
 #include "ui/main/result_panel.h"
@@ -49,11 +50,12 @@ FormValues ReadFormValues(const frmMain& form) {
 }
 
 void modMain::GenerateCode() {
-    if (ComposeAnchor(ReadFormValues(form_), codeParts_) == ComposeOutcome::MissingURL) {
+    const FormValues values = ReadFormValues(form_);
+    if (ComposeAnchor(values, codeParts_) == ComposeOutcome::MissingURL) {
         ShowWarning(&form_, ToQString(kMissingURLText), ToQString(kMissingURLTitle));
         return;
     }
-    form_.lblResult->setText(ToQString(codeParts_.ResultCode));
+    form_.lblResult->setText(ToQString(codeParts_.ResultCode), TypedSpans(values, codeParts_));
 }
 
 // One ownership change: setting the text replaces every format the clipboard held, so no

@@ -1,11 +1,13 @@
 #include "ui/main/result_panel.h"
 
 #include "ui/accessible_factory.h"
+#include "ui/main/result_panel_isolates.h"
 #include "ui/screen_reader.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QTextLayout>
 #include <algorithm>
@@ -42,6 +44,7 @@ constexpr qsizetype kFirstPrefixLength = 1024;
 // Returns false when a prefix ran out before that: a longer prefix is needed.
 bool LayOutLines(QTextLayout& layout, int width, int height, bool wholeText) {
     QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+    option.setTextDirection(Qt::LeftToRight); // also in a right-to-left desktop
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     layout.setCacheEnabled(true);
@@ -70,8 +73,9 @@ ResultPanel::ResultPanel(QWidget* parent)
 
 ResultPanel::~ResultPanel() = default;
 
-void ResultPanel::setText(const QString& text) {
+void ResultPanel::setText(const QString& text, const std::vector<TextSpan>& typed) {
     text_ = text;
+    isolates_ = IsolateMarks(text, typed);
     layout_.reset();
     // Qt drops these events at once while no assistive technology listens.
     QAccessibleEvent event(this, QAccessible::NameChanged);
@@ -97,7 +101,7 @@ const QTextLayout& ResultPanel::VisibleLayout() {
         if (length < text_.size() && text_.at(length - 1).isHighSurrogate()) {
             ++length; // keep a surrogate pair together
         }
-        layout_ = std::make_unique<QTextLayout>(text_.left(length), font());
+        layout_ = std::make_unique<QTextLayout>(WithIsolates(text_, length, isolates_), font());
         if (LayOutLines(*layout_, width(), height(), length == text_.size())) {
             return *layout_;
         }
@@ -113,9 +117,34 @@ QStringList ResultPanel::visibleLines() {
         if (line.y() >= height()) {
             break;
         }
-        lines << layout.text().mid(line.textStart(), line.textLength());
+        const qsizetype start = TagPosition(isolates_, line.textStart());
+        lines << text_.mid(start,
+                           TagPosition(isolates_, line.textStart() + line.textLength()) - start);
     }
     return lines;
+}
+
+QRectF ResultPanel::visibleBounds(qsizetype start, qsizetype length) {
+    if (length <= 0) {
+        return {};
+    }
+    const QTextLayout& layout = VisibleLayout();
+    const qsizetype from = LaidOutPosition(isolates_, start);
+    const qsizetype to = LaidOutPosition(isolates_, start + length - 1) + 1;
+    QRectF bounds;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const qsizetype lineFrom = std::max<qsizetype>(from, line.textStart());
+        const qsizetype lineTo = std::min<qsizetype>(to, line.textStart() + line.textLength());
+        if (lineFrom >= lineTo) {
+            continue;
+        }
+        for (const QGlyphRun& run :
+             line.glyphRuns(static_cast<int>(lineFrom), static_cast<int>(lineTo - lineFrom))) {
+            bounds |= run.boundingRect();
+        }
+    }
+    return bounds;
 }
 
 void ResultPanel::paintEvent(QPaintEvent* /*event*/) {

@@ -3,10 +3,20 @@
 // The panel that shows the composed tag: plain text, wrapped at its width (inside a word
 // when a word is longer than a line), clipped at its height, never scrolled. Only the lines
 // that can be seen are laid out, so a tag of many megabytes shows at once.
+//
+// The tag is source code and reads left to right. Each text the user typed is laid out as an
+// island of its own (Unicode isolates, in the laid-out text only), so right-to-left letters
+// in it keep their own order without pulling the tag's quotes and brackets along; text()
+// and what screen readers and the clipboard get stay the tag exactly.
 
+#include "compose/typed_spans.h"
+#include "ui/main/result_panel_isolates.h"
+
+#include <QRectF>
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 class QTextLayout;
 
@@ -22,10 +32,14 @@ public:
     ~ResultPanel() override;
 
     const QString& text() const { return text_; }
-    void setText(const QString& text);
+    // `typed` says where the user's texts stand in `text`, in order (TypedSpans).
+    void setText(const QString& text, const std::vector<TextSpan>& typed = {});
 
     // The lines as laid out for showing, the last of them possibly cut by the bottom edge.
     QStringList visibleLines();
+    // Where the glyphs of text()'s characters [start, start + length) are drawn, as far as
+    // they are laid out; empty when none is.
+    QRectF visibleBounds(qsizetype start, qsizetype length);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -37,6 +51,7 @@ private:
 
     ScreenReaderNotice* const notice_; // tells a screen reader each new text
     QString text_;
+    std::vector<IsolateMark> isolates_;   // around each typed text, in the laid-out copy only
     std::unique_ptr<QTextLayout> layout_; // the visible lines; rebuilt when stale
 };
 
