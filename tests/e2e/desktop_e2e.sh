@@ -41,22 +41,15 @@ seat_has_keyboard() {
 wayland_clipboard() { timeout "${CLIPBOARD_READ_SECONDS:-10}" wl-paste --no-newline 2>&1; }
 wayland_clipboard_is() { [ "$(wayland_clipboard)" = "$1" ]; }
 
-# On a Wayland desktop a Wayland program reads the export too, where the seat has a keyboard;
-# where it has none, wl-paste must say so, and that is what is reported.
+# On a Wayland desktop a Wayland program reads the export too, through the seat's keyboard
+# (with_wayland_session.sh gives headless mutter's seat one).
 expect_wayland_clipboard() {
     [ -n "${WAYLAND_DISPLAY:-}" ] || return 0
     command -v wl-paste >/dev/null || fail "$wm: wl-paste (wl-clipboard) is not installed"
-    if seat_has_keyboard; then
-        wait_until wayland_clipboard_is "$1" ||
-            fail "$wm: wl-paste read <$(wayland_clipboard)>, expected <$1>"
-        echo "  $wm: the export read by wl-paste (Wayland) as by xclip (X11)"
-    else
-        local answer
-        answer=$(wayland_clipboard || true)
-        [ "$answer" = "This seat has no keyboard" ] ||
-            fail "$wm: a seat without a keyboard, yet wl-paste answered <$answer>"
-        echo "  $wm: the seat has no keyboard; no Wayland program can read the clipboard (wl-paste: $answer)"
-    fi
+    seat_has_keyboard || fail "$wm: the seat has no keyboard; wl-paste says <$(wayland_clipboard)>"
+    wait_until wayland_clipboard_is "$1" ||
+        fail "$wm: wl-paste read <$(wayland_clipboard)>, expected <$1>"
+    echo "  $wm: the export read by wl-paste (Wayland) as by xclip (X11)"
 }
 
 # Opens the About window by keys and checks what every showing must have; $1 is where its

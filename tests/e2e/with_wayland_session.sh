@@ -3,9 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Runs a command inside a private Wayland desktop session, headless, with the Xwayland that
-# the compositor starts for X11 programs: GNOME's compositor (mutter --headless) or Plasma's
-# (kwin_wayland --virtual), on a private session bus. Everything started here is ended on
-# every way out.
+# the compositor starts for X11 programs: GNOME's compositor (mutter --headless, its seat given
+# a keyboard as a remote desktop gives it one) or Plasma's (kwin_wayland --virtual), on a
+# private session bus. Everything started here is ended on every way out.
 #   QUORVEL_SESSION=gnome-wayland|plasma-wayland with_wayland_session.sh COMMAND [ARGS...]
 # The command finds DISPLAY (Xwayland), XAUTHORITY and WAYLAND_DISPLAY set as the session
 # sets them for its programs, no QT_QPA_PLATFORM (the program chooses), QUORVEL_WM naming
@@ -85,6 +85,15 @@ if [ -n "$XAUTHORITY" ]; then export XAUTHORITY; else unset XAUTHORITY; fi
 # Xwayland may start on the first X11 client; the compositor is its window manager.
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 wait_until wm_ready || die "no window manager on $session's Xwayland $DISPLAY: $(tail -n 20 "$workdir/compositor.log")"
+
+# Headless mutter's seat has no keyboard of its own; GNOME's remote desktop gives it one.
+if [ "$session" = gnome-wayland ]; then
+    setsid /usr/bin/python3 "$(dirname "$0")/mutter_keyboard.py" >"$workdir/keyboard.out" 2>&1 &
+    pids+=($!)
+    keyboard_ready() { grep -qx ready "$workdir/keyboard.out" || ! kill -0 "${pids[-1]}" 2>/dev/null; }
+    wait_until keyboard_ready && grep -qx ready "$workdir/keyboard.out" ||
+        die "no remote-desktop keyboard for mutter: $(cat "$workdir/keyboard.out")"
+fi
 echo "# $session: Wayland display $WAYLAND_DISPLAY, Xwayland $DISPLAY" >&2
 
 export QUORVEL_WM=$session QUORVEL_COMPOSITOR_PID=$compositor_pid
