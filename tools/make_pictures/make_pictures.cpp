@@ -1,5 +1,7 @@
 // Draws the program's pictures into resources/: the window icon (32 x 32, 16 colours), the
-// same design at the launcher sizes and as SVG, and the About banner (400 x 335, 256 colours).
+// same design at the other sizes title bars, switchers and launchers ask for and as SVG, and
+// the About banner (400 x 335, 256 colours), also drawn afresh for screens scaled by 1.25, 1.5
+// and 2 so that no scaled-up picture is ever shown.
 // The build uses the committed outputs; run this only to change them:
 //   cmake -DQUORVEL_BUILD_TOOLS=ON ... && make_pictures resources
 
@@ -60,7 +62,10 @@ QPainterPath LinkRing(const Link& link) {
 }
 
 void DrawRing(QPainter& painter, const QPainterPath& ring, double scale) {
-    painter.setPen(QPen(kBlack, std::max(1.0, scale * 0.9) / scale));
+    // At least one pixel wide from 32 up; below that, thinner and smoothed, or the outline
+    // would swallow the silver.
+    const double outline = scale < 1 ? scale * 0.9 : std::max(1.0, scale * 0.9);
+    painter.setPen(QPen(kBlack, outline / scale));
     painter.setBrush(kSilver);
     painter.drawPath(ring);
 }
@@ -90,7 +95,7 @@ void DrawIcon(QPainter& painter, int size, bool smooth) {
 QImage Icon(int size) {
     QImage image(size, size, QImage::Format_ARGB32);
     QPainter painter(&image);
-    DrawIcon(painter, size, size > 32);
+    DrawIcon(painter, size, size != 32); // the 32 x 32 icon keeps hard 16-colour edges
     painter.end();
     return image;
 }
@@ -129,13 +134,17 @@ QString IconSvg() {
            QStringLiteral("  </g>\n</svg>\n");
 }
 
-// A dark blue woven texture, the same every run.
-void DrawTexture(QPainter& painter, const QSize& size) {
+// A dark blue woven texture, the same every run. The weave is laid out in banner pixels; its
+// grain is drawn in the picture's own pixels, as fine as the scale allows.
+void DrawTexture(QPainter& painter, const QSize& size, double scale) {
     painter.fillRect(QRect(QPoint(0, 0), size), QColor(8, 12, 64));
     QRandomGenerator noise(1997);
     for (int y = 0; y < size.height(); ++y) {
         for (int x = 0; x < size.width(); ++x) {
-            const int weave = ((x / 4 + y / 4) % 2 == 0) ? ((x + y) % 4) : (((x - y) % 4 + 4) % 4);
+            const int bx = static_cast<int>(x / scale);
+            const int by = static_cast<int>(y / scale);
+            const int weave =
+                ((bx / 4 + by / 4) % 2 == 0) ? ((bx + by) % 4) : (((bx - by) % 4 + 4) % 4);
             const int grain = static_cast<int>(noise.bounded(18));
             painter.setPen(QColor(10 + weave * 3 + grain / 3, 16 + weave * 4 + grain / 2,
                                   72 + weave * 10 + grain));
@@ -144,13 +153,21 @@ void DrawTexture(QPainter& painter, const QSize& size) {
     }
 }
 
-QImage Banner() {
-    const QSize size(400, 335);
-    QImage image(size, QImage::Format_RGB32);
+// The banner in its 400 x 335 layout, drawn at `scale` device pixels per banner pixel; a
+// fractional size is rounded up, so the picture covers the whole banner.
+QSize BannerSize(double scale) {
+    return {static_cast<int>(std::ceil(400 * scale)), static_cast<int>(std::ceil(335 * scale))};
+}
+
+QImage Banner(double scale) {
+    const QSize pictureSize = BannerSize(scale);
+    QImage image(pictureSize, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    DrawTexture(painter, size);
+    DrawTexture(painter, pictureSize, scale);
+    painter.scale(scale, scale);
+    const QSize size(400, 335);
 
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setBold(true);
@@ -210,7 +227,7 @@ int main(int argc, char** argv) {
     bool ok = Save(
         Icon(32).convertToFormat(QImage::Format_Indexed8, SixteenColours(), Qt::ThresholdDither),
         out.filePath(QStringLiteral("icon-32.png")));
-    for (const int size : {48, 64, 128, 256}) {
+    for (const int size : {16, 24, 48, 64, 128, 256}) {
         ok = Save(Icon(size), out.filePath(QStringLiteral("icon-%1.png").arg(size))) && ok;
     }
     QFile svg(out.filePath(QStringLiteral("icon.svg")));
@@ -220,8 +237,14 @@ int main(int argc, char** argv) {
     } else {
         ok = false;
     }
-    ok = Save(Banner().convertToFormat(QImage::Format_Indexed8, Qt::DiffuseDither),
-              out.filePath(QStringLiteral("banner.png"))) &&
-         ok;
+    // banner.png, banner-125.png, banner-150.png, banner-200.png
+    for (const double scale : {1.0, 1.25, 1.5, 2.0}) {
+        const QString name = scale == 1.0
+                                 ? QStringLiteral("banner.png")
+                                 : QStringLiteral("banner-%1.png").arg(qRound(scale * 100));
+        ok = Save(Banner(scale).convertToFormat(QImage::Format_Indexed8, Qt::DiffuseDither),
+                  out.filePath(name)) &&
+             ok;
+    }
     return ok ? 0 : 1;
 }

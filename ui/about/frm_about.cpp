@@ -1,5 +1,6 @@
 #include "ui/about/frm_about.h"
 
+#include "ui/about/frm_about_banner.h"
 #include "ui/instant_access_keys.h"
 #include "ui/twips.h"
 #include "ui/version.h"
@@ -40,8 +41,7 @@ frmAbout::frmAbout(QWidget* mainWindow)
     , lblAbout4(CentredLabel(this, "lblAbout4",
                              QStringLiteral("View readme.txt for more information."),
                              RectFromTwips(0, 5760, 6015, 255)))
-    , cmdOk(new QPushButton(QStringLiteral("&OK"), this))
-    , banner_(QStringLiteral(":/quorvel/banner.png")) {
+    , cmdOk(new QPushButton(QStringLiteral("&OK"), this)) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Quorvel"));
     setModal(true);
@@ -76,10 +76,14 @@ void frmAbout::closeEvent(QCloseEvent* event) {
     }
 }
 
+// The banner is drawn pixel for pixel from the picture made for the screen's scale, which
+// changes when the window moves to another screen.
 void frmAbout::paintEvent(QPaintEvent* /*event*/) {
+    if (banner_.isNull() || !qFuzzyCompare(banner_.devicePixelRatio(), devicePixelRatio())) {
+        banner_ = BannerFor(devicePixelRatio());
+    }
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform); // smooth on high-DPI screens
-    painter.drawPixmap(QRect(QPoint(0, 0), banner_.deviceIndependentSize().toSize()), banner_);
+    painter.drawPixmap(QPointF(0, 0), banner_);
 }
 
 } // namespace quorvel

@@ -37,7 +37,7 @@ protected:
 private:
     void cmdOk_Click() { hide(); }
 
-    const QPixmap banner_;
+    QPixmap banner_; // made for the scale it was last drawn at
 };
 
 } // namespace quorvel

@@ -11,6 +11,7 @@
 #include "ui/main/text_box.h"
 #include "ui/main/warning_box.h"
 #include "ui/twips.h"
+#include "ui/window_icon.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -155,7 +156,7 @@ frmMain::frmMain(QWidget* parent)
 
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Quorvel"));
-    setWindowIcon(QIcon(QStringLiteral(":/quorvel/icon-32.png")));
+    setWindowIcon(WindowIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));

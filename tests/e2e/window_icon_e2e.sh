@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The window icon as the window manager gets it (_NET_WM_ICON): a picture at each size that
+# title bars, task switchers and docks use, so none of them blows up the 32 x 32 icon.
+#   with_x_session.sh window_icon_e2e.sh PATH/TO/quorvel [SCREENSHOT_DIR]
+set -euo pipefail
+QUORVEL=$1
+source "$(dirname "$0")/e2e_lib.sh"
+trap 'stop_app' EXIT
+
+start_app
+icons() { xprop -id "$main_window" _NET_WM_ICON 2>/dev/null | grep -o 'Icon ([0-9]* x [0-9]*)'; }
+has_icons() { [ -n "$(icons)" ]; }
+wait_until has_icons || fail "the main window has no _NET_WM_ICON"
+for size in 16 24 32 48 64 128; do
+    icons | grep -qx "Icon ($size x $size)" ||
+        fail "no $size x $size picture in _NET_WM_ICON; it holds: $(icons | tr '\n' ' ')"
+done
+
+keys alt+x
+expect_exit_status 0
+echo "e2e window icon: all checks passed"
