@@ -20,7 +20,8 @@ package_packages=(sbuild mmdebstrap uidmap autopkgtest git xz-utils dpkg-dev)
 test_packages=(libgtest-dev libbenchmark-dev xvfb openbox mutter kwin-x11 kwin-style-breeze
     xfwm4 weston xwayland qt6-wayland xdotool xclip x11-utils wmctrl imagemagick strace clang
     libclang-rt-dev desktop-file-utils appstream dbus-daemon at-spi2-core python3-pyatspi
-    lintian devscripts binutils reuse man-db orca speech-dispatcher procps time)
+    lintian devscripts binutils reuse man-db orca speech-dispatcher procps time
+    qt6-gtk-platformtheme)
 # What makes and enters the clean systems of the other releases.
 chroot_packages=(mmdebstrap iproute2 util-linux)
 
