@@ -29,6 +29,29 @@ void DimDisabled(QPalette& palette, QPalette::ColorRole role, QPalette::ColorRol
                                         kDisabledTextContrast));
 }
 
+// The shading roles from which the style draws bevels and outlines, each at least `ratio`
+// from the window colour: a role the scheme already sets far enough off stays, one that
+// falls short goes the way from the window toward the window text until it is seen.
+void LiftOutlines(QPalette& palette) {
+    const QColor window = palette.color(QPalette::Active, QPalette::Window);
+    const QColor toward = palette.color(QPalette::Active, QPalette::WindowText);
+    const auto lift = [&](QPalette::ColorRole role, double ratio, bool disabledToo) {
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            if ((disabledToo || group != QPalette::Disabled) &&
+                ContrastRatio(palette.color(group, role), window) < ratio) {
+                palette.setColor(group, role, ColourWithContrast(toward, window, ratio));
+            }
+        }
+    };
+    lift(QPalette::Shadow, kShadowSideContrast, true);
+    lift(QPalette::Dark, kShadowSideContrast, true);
+    lift(QPalette::Mid, kShadowSideContrast, true);
+    lift(QPalette::Midlight, kLitSideContrast, true);
+    // Disabled captions are etched with the light colour a pixel down and right: lifted, the
+    // etching would blur them. Disabled controls keep the scheme's own.
+    lift(QPalette::Light, kLitSideContrast, false);
+}
+
 } // namespace
 
 bool GreyFormReadsWith(const QPalette& scheme) {
@@ -54,6 +77,7 @@ QPalette FormPalette(const QPalette& scheme) {
     DimDisabled(palette, QPalette::WindowText, QPalette::Window);
     DimDisabled(palette, QPalette::Text, QPalette::Base);
     DimDisabled(palette, QPalette::ButtonText, QPalette::Button);
+    LiftOutlines(palette);
     return palette;
 }
 

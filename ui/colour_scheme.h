@@ -7,7 +7,10 @@
 // every ordinary light scheme, and black on white. A scheme whose text would not read there
 // (a dark one, white on black) gives the form its own window colour instead, as it gives
 // every other window, so that the captions stay readable and no bright area glares out of a
-// dark desktop. Either way disabled captions and boxes stay readable and distinct.
+// dark desktop. Either way disabled captions and boxes stay readable and distinct. Where the
+// form follows the scheme, the bevels and outlines of frames, boxes, indicators and buttons
+// are lifted off the window colour too: the style shades them from the button colour, which
+// in a dark scheme is as dark as the window, so an empty box would have no edge at all.
 
 #include <QColor>
 #include <QPalette>
@@ -22,6 +25,11 @@ inline constexpr QRgb kGreyedCaption = 0x808080;
 inline constexpr double kDisabledTextContrast = 3.0;
 // A disabled text box's background against an enabled one's, where the scheme gives none.
 inline constexpr double kDisabledBoxContrast = 1.5;
+// The outlines' shading on a followed scheme: the shadow side a little above the mark
+// contrast (3:1), which the smoothed rim of an option button would otherwise fall short of,
+// the lit side further, so that raised and sunken still read as such.
+inline constexpr double kShadowSideContrast = 3.5;
+inline constexpr double kLitSideContrast = 4.5;
 
 // True when the scheme's window text reads on the grey form.
 bool GreyFormReadsWith(const QPalette& scheme);

@@ -5,7 +5,10 @@
 # warning's text measured in screenshots against what is behind them (at least 4.5:1),
 # disabled text no harder to read than in the default look (2.17:1), disabled boxes told
 # apart from enabled ones, and the focus marks of a text box, a check box, an option button
-# and a button (at least 3:1). The screenshots are kept for a person to look at.
+# and a button (at least 3:1); and the edges of an empty text box, the list, a check box's and
+# an option button's indicator, a button and a frame: at least 3:1 against the form where
+# the form takes the scheme's colours, no weaker than the default look's own where it stays
+# grey. The screenshots are kept for a person to look at.
 #   with_x_session.sh colour_schemes_e2e.sh PATH/TO/quorvel [SCREENSHOT_DIR]
 # QUORVEL_SCHEMES picks schemes (default: all); QUORVEL_REPORT_ONLY=1 prints without failing.
 set -euo pipefail
@@ -80,6 +83,7 @@ check() {
 }
 lowest_text=""
 lowest_mark=""
+lowest_edge=""
 keep_lowest() { # VAR VALUE
     local current=${!1}
     if [ -z "$current" ] || awk -v a="$2" -v b="$current" 'BEGIN { exit !(a + 0 < b + 0) }'; then
@@ -101,6 +105,17 @@ mark() {
     check "$name focus mark" "$ratio" 3
     keep_lowest lowest_mark "$ratio"
     [ -z "${8:-}" ] || check "$name focus mark pixels" "$pixels" "$8"
+}
+
+# edge NAME SHOT X Y W H [DEPTH]: how plainly the edge of the control in that rectangle
+# stands out from the form. The grey form keeps the specified bevels: there the floor is the
+# default look's own weakest edge, an option button's smoothed rim (1.71:1).
+edge() {
+    local name=$1 ratio minimum=3
+    [ "$(probe flat "$2" 2 $((menu + 2)) 4 4)" != "#c0c0c0" ] || minimum=1.7
+    read -r ratio _ <<<"$(probe edge "$2" "$3" "$4" "$5" "$6" "${7:-3}")"
+    check "edge of $name" "$ratio" "$minimum"
+    keep_lowest lowest_edge "$ratio"
 }
 
 size_of() { xwininfo -id "$1" | awk '/Width:/ {w=$NF} /Height:/ {h=$NF} END {print w "x" h}'; }
@@ -148,6 +163,13 @@ measure_main() { # SHOT
     disabled=$(probe flat "$s" 20 $((y + 100)) 200 11)
     apart=$(probe pair "$enabled" "$disabled")
     check "boxes $enabled / disabled $disabled" "$apart" 1.1
+    # Where each control ends: an empty box, the list, the indicators, a button, a frame.
+    edge "empty text box" "$s" 16 $((y + 152)) 249 19
+    edge "list" "$s" 16 $((y + 24)) 97 21
+    edge "check box indicator" "$s" 16 $((y + 184)) 13 13
+    edge "option button indicator" "$s" 296 $((y + 146)) 12 12
+    edge "button Reset" "$s" 248 $((y + 416)) 97 25
+    edge "frame JavaScript" "$s" 8 $((y + 69)) 265 204 2
 }
 
 # The warning box: its text right of the icon, above the button; the OK text, centred.
@@ -167,7 +189,7 @@ measure_about() { # SHOT
 
 run_scheme() {
     scheme=$1
-    lowest_text="" lowest_mark=""
+    lowest_text="" lowest_mark="" lowest_edge=""
     local env_line size s=$shots/$scheme
     env_line=$(scheme_env "$scheme")
     unset QT_QPA_PLATFORMTHEME GTK_THEME XDG_CURRENT_DESKTOP KDE_SESSION_VERSION
@@ -226,7 +248,7 @@ run_scheme() {
     wait_focus "$main_window" || true
     keys alt+x
     expect_exit_status 0
-    summary+=("$(printf '%-18s lowest text %5s  lowest focus mark %5s  main window %s' "$scheme" "$lowest_text" "$lowest_mark" "$main_size")")
+    summary+=("$(printf '%-18s lowest text %5s  lowest focus mark %5s  lowest edge %5s  main window %s' "$scheme" "$lowest_text" "$lowest_mark" "$lowest_edge" "$main_size")")
 }
 
 summary=()

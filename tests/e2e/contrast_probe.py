@@ -10,6 +10,10 @@
       the rectangle's most common colour, as #rrggbb.
   contrast_probe.py pair #RRGGBB #RRGGBB
       the contrast of two colours.
+  contrast_probe.py edge SHOT X Y W H [DEPTH]
+      how plainly the edge of a control in that rectangle stands out from what lies outside
+      it: at the middle of each side, the strongest of the DEPTH (3) pixels inward against the
+      pixel just outside. Prints the weakest side's ratio, then top, bottom, left and right.
   contrast_probe.py mark FOCUSED UNFOCUSED X Y W H
       a focus mark: the pixels of the rectangle that differ between the two shots. Prints the
       lowest contrast between the mark's colour and each colour that borders it in the
@@ -93,6 +97,22 @@ def pair(args):
     print(f"{contrast(a, b):.2f}")
 
 
+def edge(args):
+    picture = Picture(args[0])
+    x, y, w, h = map(int, args[1:5])
+    depth = int(args[5]) if len(args) > 5 else 3
+    picture.rect(x - 1, y - 1, w + 2, h + 2)  # the pixels outside must be in the picture
+    cx, cy = x + (w - 1) // 2, y + (h - 1) // 2
+    sides = (((cx, y - 1), (0, 1)), ((cx, y + h), (0, -1)),
+             ((x - 1, cy), (1, 0)), ((x + w, cy), (-1, 0)))
+    ratios = []
+    for (ox, oy), (dx, dy) in sides:
+        outside = picture.at(ox, oy)
+        ratios.append(max(contrast(picture.at(ox + i * dx, oy + i * dy), outside)
+                          for i in range(1, depth + 1)))
+    print(" ".join(f"{r:.2f}" for r in [min(ratios)] + ratios))
+
+
 def mark(args):
     focused, unfocused = Picture(args[0]), Picture(args[1])
     points = focused.rect(*map(int, args[2:6]))
@@ -119,7 +139,7 @@ def mark(args):
 
 
 if __name__ == "__main__":
-    commands = {"text": text, "flat": flat, "pair": pair, "mark": mark}
+    commands = {"text": text, "flat": flat, "pair": pair, "edge": edge, "mark": mark}
     if len(sys.argv) < 2 or sys.argv[1] not in commands:
         sys.exit(__doc__)
     commands[sys.argv[1]](sys.argv[2:])

@@ -4,7 +4,8 @@
 // The form's colours under the desktop's colour schemes, from the palettes that Qt hands over
 // for them: every text readable (4.5:1), disabled text no harder to read than on the grey
 // form (2.17:1), disabled boxes told apart from enabled ones, and a focused text box marked
-// at 3:1 or more, where the focus mark is drawn on screen.
+// at 3:1 or more, where the focus mark is drawn on screen; and where the form follows the
+// scheme, the edges of its boxes, indicators, buttons and frames seen at 3:1 or more.
 
 #include "ui/colour_scheme.h"
 #include "ui/contrast.h"
@@ -13,8 +14,17 @@
 #include "ui/main/text_box.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QImage>
+#include <QMap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
+#include <algorithm>
 
 using namespace quorvel;
 
@@ -73,6 +83,75 @@ double Contrast(const QPalette& p, QPalette::ColorGroup group, QPalette::ColorRo
 // The disabled captions on the grey form of the default look.
 constexpr double kGreyedCaptionContrast = 2.16;
 
+// How plainly the edge of `rect` in `shot` stands out from what lies outside it: at the
+// middle of each side, the strongest of the `depth` pixels inward against the pixel just
+// outside; the weakest side counts.
+double EdgeContrast(const QImage& shot, const QRect& rect, int depth = 3) {
+    struct Side {
+        QPoint outside, inward;
+    };
+    const QPoint middle = rect.center();
+    const Side sides[] = {
+        {{middle.x(), rect.top() - 1}, {0, 1}},
+        {{middle.x(), rect.bottom() + 1}, {0, -1}},
+        {{rect.left() - 1, middle.y()}, {1, 0}},
+        {{rect.right() + 1, middle.y()}, {-1, 0}},
+    };
+    double weakest = 21;
+    for (const Side& side : sides) {
+        const QColor outside = shot.pixelColor(side.outside);
+        double strongest = 1;
+        for (int step = 1; step <= depth; ++step) {
+            strongest = std::max(
+                strongest,
+                ContrastRatio(shot.pixelColor(side.outside + step * side.inward), outside));
+        }
+        weakest = std::min(weakest, strongest);
+    }
+    return weakest;
+}
+
+QRect IndicatorRect(QAbstractButton* button, QStyle::SubElement element) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    return button->style()->subElementRect(element, &option, button).translated(button->pos());
+}
+
+// The outlines of the form's controls, as drawn on the form under `scheme`, by control.
+QMap<QString, double> OutlineContrasts(const QPalette& scheme) {
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(scheme);
+    QMap<QString, double> contrasts;
+    {
+        ClientArea area;
+        area.resize(300, 200);
+        auto* frame = new QGroupBox(&area);
+        frame->setGeometry(8, 8, 284, 184);
+        auto* box = new TextBox(&area);
+        box->setGeometry(16, 16, 145, 19);
+        auto* list = new QComboBox(&area);
+        list->addItem(QStringLiteral("[No Protocol]"));
+        list->setGeometry(16, 48, 97, 21);
+        auto* check = new QCheckBox(QStringLiteral("Enab&le"), &area);
+        check->setGeometry(16, 80, 57, 17);
+        auto* option = new QRadioButton(QStringLiteral("&None"), &area);
+        option->setGeometry(16, 104, 153, 17);
+        auto* button = new QPushButton(QStringLiteral("&Reset"), &area);
+        button->setGeometry(16, 136, 97, 25);
+        const QImage shot = area.grab().toImage();
+        contrasts[QStringLiteral("frame")] = EdgeContrast(shot, frame->geometry(), 2);
+        contrasts[QStringLiteral("empty text box")] = EdgeContrast(shot, box->geometry());
+        contrasts[QStringLiteral("list")] = EdgeContrast(shot, list->geometry());
+        contrasts[QStringLiteral("check box")] =
+            EdgeContrast(shot, IndicatorRect(check, QStyle::SE_CheckBoxIndicator));
+        contrasts[QStringLiteral("option button")] =
+            EdgeContrast(shot, IndicatorRect(option, QStyle::SE_RadioButtonIndicator));
+        contrasts[QStringLiteral("button")] = EdgeContrast(shot, button->geometry());
+    }
+    QApplication::setPalette(before);
+    return contrasts;
+}
+
 } // namespace
 
 class ColourSchemeTest : public QObject {
@@ -125,6 +204,28 @@ private slots:
                 kVisibleMarkContrast);
         QVERIFY(ContrastRatio(mark, form.color(QPalette::Active, QPalette::Window)) >=
                 kVisibleMarkContrast);
+    }
+
+    // Where the form follows the scheme, where a box, an indicator, a button or a frame ends
+    // is seen at 3:1. The grey form keeps the bevels of its specified look, lit side white on
+    // grey (1.8:1), and a light scheme draws no edge weaker than the default look's weakest.
+    void theEdgesOfEveryControlAreSeenUnderEachScheme_data() {
+        everyTextOfTheFormReadsUnderEachScheme_data();
+    }
+    void theEdgesOfEveryControlAreSeenUnderEachScheme() {
+        QFETCH(QPalette, scheme);
+        QFETCH(bool, grey);
+        const QMap<QString, double> seen = OutlineContrasts(scheme);
+        const QList<double> defaultLook = OutlineContrasts(DefaultLight()).values();
+        const double least = grey ? *std::min_element(defaultLook.cbegin(), defaultLook.cend())
+                                  : kVisibleMarkContrast;
+        for (auto edge = seen.cbegin(); edge != seen.cend(); ++edge) {
+            QVERIFY2(edge.value() >= least - 0.005, qPrintable(QStringLiteral("%1: %2 < %3")
+                                                                   .arg(edge.key())
+                                                                   .arg(edge.value(), 0, 'f', 2)
+                                                                   .arg(least, 0, 'f', 2)));
+            qInfo("%s: %.2f", qPrintable(edge.key()), edge.value());
+        }
     }
 
     // The default look changes in nothing but the grey and the greyed captions.
