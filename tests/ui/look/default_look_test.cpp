@@ -5,8 +5,10 @@
 // pictures taken from the build before any change to the look. A font a pixel smaller, a
 // caption in another colour or a control moved by one pixel fails here.
 //
-// Set QUORVEL_WRITE_LOOK_REFERENCE to a folder to write the pictures there instead of
-// comparing; that is how tests/ui/reference/ was made.
+// Each Debian release draws a little differently (Qt 6.8 paints a list's arrow otherwise than
+// Qt 6.4), so each has its pictures, in tests/ui/reference/debian-N/. Set
+// QUORVEL_WRITE_LOOK_REFERENCE to a folder to write the pictures there instead of comparing;
+// that is how those folders were made, from the build before the change, on each release.
 
 #include "tests/ui/support/picture_compare.h"
 #include "tests/ui/support/ui_test_support.h"
@@ -17,6 +19,7 @@
 #include <QAction>
 #include <QDir>
 #include <QScreen>
+#include <QSysInfo>
 #include <QTest>
 #include <memory>
 
@@ -56,6 +59,12 @@ QImage AboutWindowWhenOpened() {
     return shown;
 }
 
+// The pictures of the release this runs on: debian-12, debian-13.
+QString ReferenceFolder() {
+    return QDir(QStringLiteral(QUORVEL_LOOK_REFERENCE_DIR))
+        .filePath(QSysInfo::productType() + QLatin1Char('-') + QSysInfo::productVersion());
+}
+
 } // namespace
 
 class DefaultLookTest : public QObject {
@@ -89,7 +98,11 @@ private slots:
             QVERIFY(seen.save(QDir(QString::fromLocal8Bit(writeTo)).filePath(fileName)));
             return;
         }
-        const QImage reference(QDir(QStringLiteral(QUORVEL_LOOK_REFERENCE_DIR)).filePath(fileName));
+        const QDir references(ReferenceFolder());
+        QVERIFY2(references.exists(),
+                 qPrintable(QStringLiteral("no reference pictures for this release in ") +
+                            references.path()));
+        const QImage reference(references.filePath(fileName));
         const QString difference = PictureDifference(seen, reference, name, QDir::currentPath());
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
