@@ -73,6 +73,18 @@ scheme_env() {
     esac
 }
 
+# The form's colour and a button's face under each scheme: a scheme that did not take (a
+# platform theme not loaded, kdeglobals not read) would pass every contrast as the default.
+scheme_colours() {
+    case $1 in
+        default) echo "#c0c0c0 #efefef" ;;
+        adwaita-dark) echo "#323232 #323232" ;;
+        breeze-dark) echo "#202326 #292c30" ;;
+        hc-black-on-white) echo "#c0c0c0 #ffffff" ;;
+        hc-white-on-black) echo "#000000 #000000" ;;
+    esac
+}
+
 failures=()
 report=()
 # check NAME VALUE MINIMUM: records the value and whether it reaches the minimum.
@@ -126,6 +138,10 @@ shoot() { import -window "$1" "$2"; } # the client area, as the program drew it
 # Additional 288,176; the link text 8,280; Resulting Code 8,328; buttons at 416.
 measure_main() { # SHOT
     local s=$1 y=$menu
+    local seen
+    seen="$(probe flat "$s" 2 $((y + 2)) 4 4) $(probe flat "$s" 260 $((y + 436)) 20 3)"
+    [ "$seen" = "$(scheme_colours "$scheme")" ] ||
+        fail "$scheme did not take: form and button face $seen, not $(scheme_colours "$scheme")"
     # Frame captions, on the frame's top edge where the frame's line leaves a gap.
     text "caption URL" "$s" 18 $((y + 8)) 16 12
     text "caption JavaScript" "$s" 18 $((y + 64)) 45 12

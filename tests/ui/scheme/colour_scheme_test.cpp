@@ -48,7 +48,8 @@ QPalette SchemePalette(const SchemeColours& c) {
     return palette;
 }
 
-// The colours Qt 6.4 and 6.8 take from each scheme (the KDE ones from kdeglobals).
+// The colours Qt 6.4 and 6.8 take from each scheme (the KDE ones from kdeglobals); Qt 6.8
+// reads GTK's Adwaita dark afresh, boxes the colour of the window and a darker highlight.
 QPalette DefaultLight() {
     return SchemePalette({QColor(0xef, 0xef, 0xef), Qt::black, Qt::white, Qt::black,
                           QColor(0xef, 0xef, 0xef), Qt::black, QColor(0x30, 0x8c, 0xc6),
@@ -59,6 +60,11 @@ QPalette AdwaitaDark() {
         {QColor(0x32, 0x32, 0x32), QColor(0xf0, 0xf0, 0xf0), QColor(0x24, 0x24, 0x24),
          QColor(0xf0, 0xf0, 0xf0), QColor(0x32, 0x32, 0x32), QColor(0xf0, 0xf0, 0xf0),
          QColor(0x30, 0x8c, 0xc6), QColor(0x32, 0x32, 0x32), QColor(0x82, 0x82, 0x82)});
+}
+QPalette AdwaitaDarkAsQt68ReadsIt() {
+    return SchemePalette({QColor(0x32, 0x32, 0x32), Qt::white, QColor(0x32, 0x32, 0x32), Qt::white,
+                          QColor(0x32, 0x32, 0x32), Qt::white, QColor(0x15, 0x53, 0x9e),
+                          QColor(0x32, 0x32, 0x32), QColor(0x98, 0x98, 0x98)});
 }
 QPalette BreezeDark() {
     return SchemePalette(
@@ -165,6 +171,8 @@ private slots:
         QTest::addColumn<bool>("grey");
         QTest::newRow("default light: the grey form") << DefaultLight() << true;
         QTest::newRow("Adwaita dark: the scheme's window") << AdwaitaDark() << false;
+        QTest::newRow("Adwaita dark as Qt 6.8 reads it: the scheme's window")
+            << AdwaitaDarkAsQt68ReadsIt() << false;
         QTest::newRow("Breeze Dark: the scheme's window") << BreezeDark() << false;
         QTest::newRow("black on white: the grey form") << BlackOnWhite() << true;
         QTest::newRow("white on black: the scheme's window") << WhiteOnBlack() << false;
