@@ -139,20 +139,17 @@ test_here() {
     fi
 }
 
-# The packages the chosen tiers need on this machine.
+# The packages the chosen tiers need on this machine; $1 is "makes-packages" where the
+# Debian packages are built and autopkgtested from here, "" inside a release's chroot.
 install_for_tiers() {
-    local tier needs=("${build_packages[@]}")
-    for tier in "$@"; do
-        case $tier in
-            package) needs+=("${package_packages[@]}" "${test_packages[@]}") ;;
-            *) needs+=("${test_packages[@]}") ;;
-        esac
-    done
+    local makes=$1 needs=("${build_packages[@]}" "${test_packages[@]}")
+    shift
+    [ -z "$makes" ] || [[ " $* " != *" package "* ]] || needs+=("${package_packages[@]}")
     install_missing "${needs[@]}"
 }
 
 test_command() {
-    local here_only="" install_only="" releases=() tiers=() release
+    local here_only="" install_only="" makes=makes-packages releases=() tiers=() release
     while [ $# -gt 0 ]; do
         case $1 in
             --here) here_only=1 ;;
@@ -163,7 +160,9 @@ test_command() {
                 tiers+=("$2")
                 shift
                 ;;
-            --install-only) install_only=1 ;; # used inside the chroots, while they have a network
+            # Inside the chroots: set up while there is a network; packages made outside.
+            --install-only) install_only=1 ;;
+            --packages-made-outside) makes="" ;;
             *) test_usage ;;
         esac
         shift
@@ -180,19 +179,27 @@ test_command() {
     for release in "${releases[@]}"; do
         [ "$release" = "$(this_release)" ] || others+=("$release")
     done
-    install_for_tiers "${tiers[@]}"
+    install_for_tiers "$makes" "${tiers[@]}"
     [ ${#others[@]} -eq 0 ] || install_missing "${chroot_packages[@]}"
     [ -z "$install_only" ] || return 0
 
     # The other releases' systems are made and set up while this one builds and tests.
     for release in "${others[@]}"; do
         mkdir -p build/release-chroots
-        as_root tools/release_chroot.sh "$release" --network ./quorvel.sh test --here --install-only \
-            "${tier_args[@]}" >"build/release-chroots/$release.setup.log" 2>&1 &
+        as_root tools/release_chroot.sh "$release" --network ./quorvel.sh test --here \
+            --install-only --packages-made-outside "${tier_args[@]}" \
+            >"build/release-chroots/$release.setup.log" 2>&1 &
         prepare_pids+=($!)
     done
 
     local failed=() i
+    # Each release's packages, built in its clean chroot, for the package tests of each suite.
+    local package_tier=""
+    [ -z "$makes" ] || [[ " ${tiers[*]} " != *" package "* ]] || package_tier=1
+    if [ -n "$package_tier" ]; then
+        echo "== the Debian packages for ${releases[*]}, each built in a clean chroot"
+        make_packages "${releases[@]}" >/dev/null || failed+=("packages")
+    fi
     if [[ " ${releases[*]} " == *" $(this_release) "* ]]; then
         test_here "${tiers[@]}" || failed+=("$(this_release)")
     fi
@@ -204,9 +211,13 @@ test_command() {
             failed+=("$release (setup)")
             continue
         fi
-        as_root tools/release_chroot.sh "$release" ./quorvel.sh test --here "${tier_args[@]}" ||
-            failed+=("$release")
+        as_root tools/release_chroot.sh "$release" ./quorvel.sh test --here --packages-made-outside \
+            "${tier_args[@]}" || failed+=("$release")
     done
+    if [ -n "$package_tier" ]; then
+        echo "== the autopkgtests of ${releases[*]}, each in a clean testbed"
+        as_root packaging/run_autopkgtests.sh "${releases[@]}" || failed+=("autopkgtests")
+    fi
     if [ ${#failed[@]} -gt 0 ]; then
         echo "FAILED on: ${failed[*]}" >&2
         exit 1
