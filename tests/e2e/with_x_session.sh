@@ -27,6 +27,12 @@ setsid Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 
 pids+=($!)
 read -r -t 30 display <"$workdir/displayfd" || { echo "Xvfb did not start" >&2; cat "$workdir/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$display"
+# Xvfb writes no lock file when it picks its display itself; X servers that choose a display
+# by lock files alone (weston 10's Xwayland) would take this one. The lock as X writes it:
+lock="/tmp/.X$display-lock"
+if (set -o noclobber; printf '%10d\n' "${pids[0]}" >"$lock") 2>/dev/null; then
+    trap 'cleanup; rm -f "$lock"' EXIT
+fi
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 # A throwaway home, so that the window managers write their settings there.
