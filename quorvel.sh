@@ -21,7 +21,7 @@ test_packages=(libgtest-dev libbenchmark-dev xvfb openbox mutter kwin-x11 kwin-s
     xfwm4 weston xwayland qt6-wayland xdotool xclip x11-utils wmctrl imagemagick strace clang
     libclang-rt-dev desktop-file-utils appstream dbus-daemon at-spi2-core python3-pyatspi
     lintian devscripts binutils reuse man-db orca speech-dispatcher procps time
-    qt6-gtk-platformtheme)
+    qt6-gtk-platformtheme kwin-wayland wl-clipboard)
 # What makes and enters the clean systems of the other releases.
 chroot_packages=(mmdebstrap iproute2 util-linux)
 
@@ -193,12 +193,15 @@ test_command() {
     done
 
     local failed=() i
-    # Each release's packages, built in its clean chroot, for the package tests of each suite.
+    # Each release's packages, built in its clean chroot and autopkgtested in another, for the
+    # package tests of each suite.
     local package_tier=""
     [ -z "$makes" ] || [[ " ${tiers[*]} " != *" package "* ]] || package_tier=1
     if [ -n "$package_tier" ]; then
         echo "== the Debian packages for ${releases[*]}, each built in a clean chroot"
         make_packages "${releases[@]}" >/dev/null || failed+=("packages")
+        echo "== the autopkgtests of ${releases[*]}, each in a clean testbed"
+        as_root packaging/run_autopkgtests.sh "${releases[@]}" || failed+=("autopkgtests")
     fi
     if [[ " ${releases[*]} " == *" $(this_release) "* ]]; then
         test_here "${tiers[@]}" || failed+=("$(this_release)")
@@ -214,10 +217,6 @@ test_command() {
         as_root tools/release_chroot.sh "$release" ./quorvel.sh test --here --packages-made-outside \
             "${tier_args[@]}" || failed+=("$release")
     done
-    if [ -n "$package_tier" ]; then
-        echo "== the autopkgtests of ${releases[*]}, each in a clean testbed"
-        as_root packaging/run_autopkgtests.sh "${releases[@]}" || failed+=("autopkgtests")
-    fi
     if [ ${#failed[@]} -gt 0 ]; then
         echo "FAILED on: ${failed[*]}" >&2
         exit 1
