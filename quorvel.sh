@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Sets up a Debian 12 or 13 machine for Quorvel, builds it and runs the program or the tests.
 #   ./quorvel.sh run      build and start the program
 #   ./quorvel.sh test     build and run every tier of tests (unit, ui, e2e, package, fuzz),

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ComposeAnchor beside a floor: the same pieces that it writes into the working strings,
 // appended to one buffer sized up front. The ratio of the two is what matters; absolute times vary
 // by machine.

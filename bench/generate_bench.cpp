@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Generate HTML" with a long link text, from the click to the result panel painted, on
 // Qt's offscreen platform. Run: QT_QPA_PLATFORM=offscreen ./generate_bench
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The baselines for bench/startup.sh: the smallest Qt Widgets program with one window, and
 // (with the argument "label") the same window showing one line of text, which is what
 // starting the font machinery costs.

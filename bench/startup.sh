@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Start-up time and peak memory of Quorvel beside the smallest Qt Widgets window, started
 # alternately in one private X session, and Quorvel's CPU use while idle.
 #   bench/startup.sh [BUILD_DIR] [RUNS]     (default build/default, 20 runs each)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the program makes of its command line: only --help and --version are understood,
 // and nothing else gets through to Qt.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The composer's rules, checked without any window. Expected texts are written out in full
 // so that a wrong literal piece in the composer shows up as a wrong tag.
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The About window of the real program, opened and closed by keys and by its close box.
 #   with_x_session.sh about_window_e2e.sh PATH/TO/quorvel [SCREENSHOT_DIR]
 set -euo pipefail

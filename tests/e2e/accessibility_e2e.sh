@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # What a screen reader meets: the real program on the accessibility bus (AT-SPI), read by
 # pyatspi from another process. Every control's role, name and enabled state at start must
 # match accessibility_expected.txt, and the result panel must speak the whole tag.

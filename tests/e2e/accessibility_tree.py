@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Prints the accessible tree of the running Quorvel (the application named quorvel on the
 # AT-SPI bus) as lines "role|name|enabled|description", one per object, depth first; the
 # role named by its value, the same on every release. With --labelled-by: "role|name|labels",

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Both windows and the warning box under the default look, GNOME's Adwaita dark, KDE's
 # Breeze Dark and two high-contrast KDE schemes (black on white, white on black): every
 # caption, the list's entry, the boxes' text, the result panel, the button texts and the

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The program started from a shell: --help and --version answer on stdout with status 0,
 # anything else is refused in one line on stderr with status 2, and none of Qt's own
 # options gets through (a -stylesheet file is never opened). None of these opens a window,

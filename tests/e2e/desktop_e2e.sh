@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Both windows under one of the window managers or Wayland compositors that desktops run
 # (QUORVEL_WM, set by with_x_session.sh or with_wayland_session.sh): the program on X11 (on a
 # Wayland desktop through its Xwayland, by its own choice), each window's outer frame corner

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Helpers for driving the real program in an X session (sourced by the end-to-end tests).
 # Expects DISPLAY to be set (with_x_session.sh does) and QUORVEL to name the binary.
 # Nothing here sleeps a fixed time in place of a result: every step that must see an effect

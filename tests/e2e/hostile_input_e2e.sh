@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Hostile input through the real X clipboard, as a user pastes it: 10 MiB into the link-text
 # box, and a text with emoji, right-to-left script, combining marks and a NUL. The tag read
 # back by xclip must equal the expected one byte for byte, and the window must still answer.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The real program in a real X server, driven by keys only, as a person would; the clipboard
 # is read back by another program. Run through with_x_session.sh:
 #   with_x_session.sh main_window_e2e.sh PATH/TO/quorvel [SCREENSHOT_DIR]

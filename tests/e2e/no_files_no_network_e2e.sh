@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The program reads and writes no files and talks to no network: a whole session under
 # strace (start, Generate, Export, Reset, About, Exit) must open nothing for writing, create
 # or remove nothing, and connect to nothing but the X display and the session or

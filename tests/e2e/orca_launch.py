@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Starts Orca with its debug log at the highest level and its own settings folder, as
 # /usr/bin/orca would, but without its check for other Orcas on the machine:
 #   orca_launch.py LOG PREFS_DIR

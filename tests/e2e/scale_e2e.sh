@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The program at a scale factor of 2, as on a high-DPI screen: both windows twice as large in
 # device pixels, still fixed in size. The screenshots are kept for a person to look at.
 #   XVFB_SCREEN=2560x2048x24 with_x_session.sh scale_e2e.sh PATH/TO/quorvel [SCREENSHOT_DIR]

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # A blind user's session with a real screen reader: Orca with its default settings in the
 # private session, speaking through speech-dispatcher into a log instead of a sound card.
 # Each row of the table below sends keys at a human pace and waits until Orca has spoken

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # A Wayland session: weston nested in the private Xvfb, with Xwayland. With both displays
 # set the program runs through X11 (its window on the Xwayland display), five Generate and
 # Export in a row leave weston running and the tag on the clipboard; with only the Wayland

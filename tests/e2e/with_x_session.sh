@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Runs a command inside a private X session: Xvfb on a free display, a window manager, and a
 # private session bus. Everything started here is ended on every way out.
 #   with_x_session.sh COMMAND [ARGS...]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target for the composer: arbitrary bytes become a form snapshot (lone surrogates,
 // NUL, blanks, tabs, quotes and very long texts included) and a set of working strings with
 // earlier content; the properties below must hold for every one of them.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Runs a fuzz target from the committed seeds for a bounded time and prints how many inputs
 # it ran. A crash or a broken property fails the run and leaves the input in WORKDIR.
 #   run_fuzz.sh FUZZER SECONDS WORKDIR [JOBS [RUNS_PER_JOB]]

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs the build into a temporary prefix, as `cmake --install` installs it for any
 # distribution, and validates what a desktop reads: the desktop entry, the AppStream
 # metainfo, the manual page and the users' readme.

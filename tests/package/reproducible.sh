@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The packages are reproducible: the source package and the binary packages built by
 # packaging/build_packages.sh from two clones of the same commit, at two different paths,
 # are byte for byte the same (the .buildinfo and .changes differ by nature: they record

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the program's pictures into resources/: the window icon (32 x 32, 16 colours), the
 // same design at the other sizes title bars, switchers and launchers ask for and as SVG, and
 // the About banner (400 x 335, 256 colours), also drawn afresh for screens scaled by 1.25, 1.5

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Mutation testing by hand: applies each mutant of a list to a source tree, one at a time,
 # rebuilds it and runs the unit, widget and end-to-end tests; a mutant that no test notices
 # is a missing test. The tree is put back after each mutant.

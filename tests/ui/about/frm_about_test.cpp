@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The About window on Qt's offscreen platform: how "About" opens it, what it shows, and how
 // OK, Enter, Esc and the close box end a showing.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A monkey on the main window: thousands of random clicks, keystrokes, pastes and commands,
 // seeded and reproducible, with the window's invariants checked after every one.
 //   QUORVEL_MONKEY_SEED=N      another run (the seed is printed at the start; the same seed

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window on Qt's offscreen platform: its start state, focus and access keys, the
 // interlocks, the commands and the apostrophe rule.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the main and About windows hand a screen reader, on Qt's offscreen platform with
 // accessibility switched on and every accessibility event recorded. (The end-to-end test
 // with Orca hears the same through the real accessibility bus.)
