@@ -121,6 +121,24 @@ expect_clipboard() {
 # The clipboard's formats, as its owner offers them (one per line).
 clipboard_targets() { read_clipboard -t TARGETS; }
 
+# Puts file $1 on the clipboard from another program, as a user copies it, and waits until
+# that program owns it: xclip offers UTF8_STRING alone, the program offers text/plain too.
+offer_clipboard() {
+    xclip -i -selection clipboard -t UTF8_STRING <"$1"
+    offered() {
+        local targets
+        targets=$(clipboard_targets)
+        grep -qx UTF8_STRING <<<"$targets" && ! grep -q text/plain <<<"$targets"
+    }
+    wait_until offered || fail "xclip did not take the clipboard"
+}
+
+# True when the clipboard holds the bytes of file $1; what it holds is left in file $2.
+clipboard_matches() {
+    read_clipboard -t UTF8_STRING >"$2" || return 1
+    cmp -s "$2" "$1"
+}
+
 # After an export the clipboard offers the text and nothing else: besides the selection
 # protocol's own targets, only text forms.
 expect_text_only_clipboard() {

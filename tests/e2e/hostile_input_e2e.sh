@@ -14,23 +14,6 @@ source "$(dirname "$0")/e2e_lib.sh"
 work=$(mktemp -d)
 trap 'stop_app; rm -rf "$work"' EXIT
 
-# Puts a file on the clipboard from another program, as a user copies it, and waits until
-# that program owns it: xclip offers UTF8_STRING alone, the program offers text/plain too.
-offer_clipboard() {
-    xclip -i -selection clipboard -t UTF8_STRING <"$1"
-    offered() {
-        local targets
-        targets=$(clipboard_targets)
-        grep -qx UTF8_STRING <<<"$targets" && ! grep -q text/plain <<<"$targets"
-    }
-    wait_until offered || fail "xclip did not take the clipboard"
-}
-
-clipboard_matches() {
-    read_clipboard -t UTF8_STRING >"$work/got" || return 1
-    cmp -s "$work/got" "$1"
-}
-
 # From the address box: type an address, paste `text` into the link-text box, compose and
 # export; the clipboard must then hold `expected`.
 paste_compose_export() {
@@ -40,7 +23,8 @@ paste_compose_export() {
     offer_clipboard "$text"
     keys ctrl+v alt+g alt+e
     # 10 MiB, maybe under the sanitizers: more time for each read and for all of them.
-    CLIPBOARD_READ_SECONDS=30 DEADLINE=$((DEADLINE * 4)) wait_until clipboard_matches "$expected" ||
+    CLIPBOARD_READ_SECONDS=30 DEADLINE=$((DEADLINE * 4)) \
+        wait_until clipboard_matches "$expected" "$work/got" ||
         fail "the clipboard holds $(stat -c %s "$work/got") bytes, not the $(stat -c %s "$expected") expected"
 }
 

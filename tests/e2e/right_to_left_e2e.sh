@@ -14,22 +14,6 @@ source "$(dirname "$0")/e2e_lib.sh"
 work=$(mktemp -d)
 trap 'stop_app; rm -rf "$work"' EXIT
 
-# Puts a file on the clipboard from another program and waits until that program owns it.
-offer_clipboard() {
-    xclip -i -selection clipboard -t UTF8_STRING <"$1"
-    offered() {
-        local targets
-        targets=$(clipboard_targets)
-        grep -qx UTF8_STRING <<<"$targets" && ! grep -q text/plain <<<"$targets"
-    }
-    wait_until offered || fail "xclip did not take the clipboard"
-}
-
-clipboard_matches() {
-    read_clipboard -t UTF8_STRING >"$work/got" || return 1
-    cmp -s "$work/got" "$1"
-}
-
 # "mithal.misr" and "safha arabiya" in Arabic letters, as UTF-8 bytes.
 printf '\xd9\x85\xd8\xab\xd8\xa7\xd9\x84.\xd9\x85\xd8\xb5\xd8\xb1' >"$work/url"
 printf '\xd8\xb5\xd9\x81\xd8\xad\xd8\xa9 \xd8\xb9\xd8\xb1\xd8\xa8\xd9\x8a\xd8\xa9' >"$work/text"
@@ -42,7 +26,7 @@ keys ctrl+v
 keys Tab Tab Tab Tab Tab Tab Tab Tab          # to the link-text box
 offer_clipboard "$work/text"
 keys ctrl+v alt+g alt+e
-wait_until clipboard_matches "$work/expected" ||
+wait_until clipboard_matches "$work/expected" "$work/got" ||
     fail "the clipboard holds '$(cat "$work/got")', not the composed tag '$(cat "$work/expected")'"
 if LC_ALL=C grep -q $'\xe2\x81[\xa6-\xa9]' "$work/got"; then
     fail "the clipboard holds direction isolates"
