@@ -19,6 +19,9 @@ QUORVEL=$1
 SHOT_DIR=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/e2e_lib.sh"
+# Under the sanitizers: whole stacks, so that tests/lsan.supp recognises what GTK's platform
+# theme still holds through Pango when the program ends.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 trap stop_app EXIT
 probe() { /usr/bin/python3 "$here/contrast_probe.py" "$@"; }
 for tool in convert import xdotool; do
