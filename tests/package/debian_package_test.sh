@@ -103,6 +103,8 @@ expected_files=(
     usr/bin/quorvel
     usr/share/applications/org.example.quorvel.desktop
     usr/share/metainfo/org.example.quorvel.metainfo.xml
+    usr/share/icons/hicolor/16x16/apps/quorvel.png
+    usr/share/icons/hicolor/24x24/apps/quorvel.png
     usr/share/icons/hicolor/32x32/apps/quorvel.png
     usr/share/icons/hicolor/48x48/apps/quorvel.png
     usr/share/icons/hicolor/64x64/apps/quorvel.png

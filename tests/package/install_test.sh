@@ -21,6 +21,8 @@ expected_files=(
     bin/quorvel
     share/applications/org.example.quorvel.desktop
     share/metainfo/org.example.quorvel.metainfo.xml
+    share/icons/hicolor/16x16/apps/quorvel.png
+    share/icons/hicolor/24x24/apps/quorvel.png
     share/icons/hicolor/32x32/apps/quorvel.png
     share/icons/hicolor/48x48/apps/quorvel.png
     share/icons/hicolor/64x64/apps/quorvel.png
