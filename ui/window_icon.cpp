@@ -7,9 +7,10 @@
 namespace quorvel {
 
 QIcon WindowIcon() {
-    // Made from the SVG first, so that Qt's SVG icon engine, when installed, draws the sizes
-    // that no picture has; without it the pictures alone serve.
-    QIcon icon(QStringLiteral(":/quorvel/icon.svg"));
+    // Pictures only: a window manager takes the icon at the sizes given and no other, and an
+    // SVG among them would, where Qt has no SVG engine, have every image plugin loaded in
+    // search of a reader for it.
+    QIcon icon;
     for (const int size : kWindowIconSizes) {
         icon.addFile(QStringLiteral(":/quorvel/icon-%1.png").arg(size), QSize(size, size));
     }

@@ -2,16 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The window icon at every size a title bar, a task switcher or a dock asks for, each drawn
-// for its size, so that none shows the 32 x 32 icon blown up; where Qt can draw SVG, sizes in
-// between come from the vector design.
+// The window icon at every size a title bar or a task switcher asks for, each drawn for its
+// size, so that none shows the 32 x 32 icon blown up. Every size given here is decoded at
+// start and handed to the window manager whole (on X11 a 256 x 256 picture alone is a quarter
+// MiB, twice over), so the largest sizes, which docks and launchers draw, come from the
+// installed icon theme (hicolor 256 x 256 and scalable) instead, found through the desktop
+// entry.
 
 #include <QIcon>
 #include <array>
 
 namespace quorvel {
 
-inline constexpr std::array<int, 7> kWindowIconSizes = {16, 24, 32, 48, 64, 128, 256};
+inline constexpr std::array<int, 6> kWindowIconSizes = {16, 24, 32, 48, 64, 128};
 
 QIcon WindowIcon();
 

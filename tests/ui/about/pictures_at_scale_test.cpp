@@ -10,6 +10,7 @@
 #include "ui/about/frm_about.h"
 #include "ui/look.h"
 #include "ui/main/frm_main.h"
+#include "ui/window_icon.h"
 
 #include <QAction>
 #include <QDir>
@@ -79,7 +80,7 @@ private slots:
 
     void windowIconHasAPictureForEachSizeAskedFor_data() {
         QTest::addColumn<int>("size");
-        for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        for (const int size : kWindowIconSizes) {
             QTest::addRow("%d x %d", size, size) << size;
         }
     }
