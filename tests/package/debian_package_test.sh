@@ -67,13 +67,22 @@ errors=$(grep -v 'running with root privileges is not recommended' "$work/lintia
 # today's 4.7.2, which Debian 13's lintian checks; on 12 that one warning is lintian's age,
 # not the package's fault. Only it is let through, and only from a lintian that old.
 lintian_version=$(lintian --version | sed 's/^Lintian v//')
+let_through=""
 if dpkg --compare-versions "$lintian_version" lt 2.117; then
     standards=$(sed -n 's/^Standards-Version: //p' "$source_dir/debian/control")
-    tags=$(grep -vx "W: quorvel source: newer-standards-version $standards (current is 4.6.2)" <<<"$tags" || true)
+    too_old="W: quorvel source: newer-standards-version $standards (current is 4.6.2)"
+    if grep -qxF "$too_old" <<<"$tags"; then
+        let_through=$too_old
+        tags=$(grep -vxF "$too_old" <<<"$tags" || true)
+    fi
 fi
 [ -z "$tags" ] && [ -z "$errors" ] && [ "$status" -eq 0 ] ||
     fail "lintian $(lintian --version) (status $status): $tags $errors"
-echo "  $(lintian --version): no tags"
+if [ -n "$let_through" ]; then
+    echo "  $(lintian --version): no tags but the one its age gives: $let_through"
+else
+    echo "  $(lintian --version): no tags"
+fi
 
 echo "# the autopkgtests passed on these very packages"
 summary="$dir/autopkgtest/summary"
