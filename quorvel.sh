@@ -84,14 +84,15 @@ release_codename() {
 }
 
 test_usage() {
-    cat >&2 <<USAGE
+    local status=${1:-2}
+    cat >&$((status == 0 ? 1 : 2)) <<USAGE
 usage: $0 test [--here] [--release R]... [--tier T]...
   (no option)    every tier here, then in a clean chroot of each other supported release
   --here         this machine only
   --release R    only release R (12, 13, bookworm, trixie; forky by hand), repeatable
   --tier T       only tier T (unit, ui, e2e, package, fuzz), repeatable
 USAGE
-    exit 2
+    exit "$status"
 }
 
 # The ctest label expression for the chosen tiers that a preset holds ("" when none).
@@ -155,6 +156,7 @@ test_command() {
     local here_only="" install_only="" makes=makes-packages releases=() tiers=() release
     while [ $# -gt 0 ]; do
         case $1 in
+            -h | --help) test_usage 0 ;;
             --here) here_only=1 ;;
             --release) [ $# -ge 2 ] || test_usage; releases+=("$(release_codename "$2")"); shift ;;
             --tier)
