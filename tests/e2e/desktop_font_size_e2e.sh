@@ -51,8 +51,9 @@ kde_font() { # DIR [POINTS]
 
 same_picture() { # A B WHAT
     local differing
+    # ImageMagick 6 prints the count alone, 7 adds the share in brackets: "0 (0)".
     differing=$(compare -metric AE "$1" "$2" null: 2>&1) || true
-    [ "$differing" = 0 ] || fail "$3: $differing pixels differ between $(basename "$1") and $(basename "$2")"
+    [ "${differing%% *}" = 0 ] || fail "$3: $differing pixels differ between $(basename "$1") and $(basename "$2")"
 }
 
 kde_font "$work/kde"
