@@ -18,12 +18,20 @@ if hasattr(debug, "eventDebugLevel"):
     debug.eventDebugLevel = debug.LEVEL_OFF
 debug.debugFile = open(sys.argv[1], "w", buffering=1)
 
-# The settings manager imports cleanly only after the modules that /usr/bin/orca loads
-# before it (in Orca 48 it would otherwise meet a circular import); those an older Orca
-# lacks are left out.
-for name in ("debugging_tools_manager", "messages", "settings", "script_manager"):
+# Orca's modules import cleanly only after those that /usr/bin/orca loads first (in Orca 48
+# the settings manager would otherwise meet a circular import); those this Orca lacks are
+# left out.
+for name in ("debugging_tools_manager", "extension_loader", "gsettings_registry", "messages",
+             "settings", "script_manager", "screen_reader_manager", "speech_manager"):
     if importlib.util.find_spec("orca." + name) is not None:
         importlib.import_module("orca." + name)
+
+if importlib.util.find_spec("orca.settings_manager") is None:
+    # A newer Orca keeps its settings in GSettings and its folder under XDG_DATA_HOME, the
+    # session's throwaway one: there is nothing to activate.
+    from orca import orca
+
+    sys.exit(orca.main())
 from orca import settings_manager
 
 

@@ -135,7 +135,7 @@ while IFS='|' read -r keys phrases; do
     done
     echo "  $keys -> $(heard | grep -vxE '.{1,2} ?|(tab|left (alt|shift)|return|dot) ?' | tr '\n' '|')"
 done <<'TABLE'
-start | Quorvel frame ;; Protocol combo box ;; [No Protocol]
+start | =Quorvel( frame\.?)? ;; Protocol combo box ;; [No Protocol]
 Home | http://
 Down | ftp://
 Tab | URL text
