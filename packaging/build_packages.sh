@@ -38,23 +38,15 @@ for file in /etc/subuid /etc/subgid; do
     fi
 done
 
-# The archive this machine's apt uses.
-mirror() {
-    local sources=/etc/apt/sources.list.d/debian.sources uri=""
-    [ -f "$sources" ] && uri=$(awk '$1 == "URIs:" {print $2; exit}' "$sources")
-    [ -n "$uri" ] || uri=$(awk '$1 == "deb" {print ($2 ~ /^\[/ ? $3 : $2); exit}' /etc/apt/sources.list 2>/dev/null)
-    [ -n "$uri" ] || die "no Debian mirror found in $sources"
-    echo "$uri"
-}
-
 # The clean build chroot of release $1, as a tarball; made when missing.
 chroot_tarball() {
-    local release=$1 tarball="$chroots_dir/$1-buildd.tar" started=$SECONDS
+    local release=$1 tarball="$chroots_dir/$1-buildd.tar" started=$SECONDS mirror
     if [ ! -f "$tarball" ]; then
         say "$release: making the clean build chroot $tarball"
         mkdir -p "$chroots_dir"
+        mirror=$("$source_dir/tools/debian_mirror.sh") || die "no archive to make the chroot from"
         mmdebstrap --variant=buildd --format=tar "$release" "$tarball.part" \
-            "deb $(mirror) $release main" >"$chroots_dir/$release-buildd.log" 2>&1 ||
+            "deb $mirror $release main" >"$chroots_dir/$release-buildd.log" 2>&1 ||
             { tail -n 20 "$chroots_dir/$release-buildd.log" >&2; die "mmdebstrap failed for $release"; }
         mv "$tarball.part" "$tarball"
         say "$release: chroot made in $((SECONDS - started)) s"

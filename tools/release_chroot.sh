@@ -30,16 +30,9 @@ fi
 root="${QUORVEL_RELEASE_CHROOTS:-$here/build/release-chroots}/$codename"
 made="$root/.quorvel-made" # written last: a chroot without it was cut short
 
-# The archive apt already uses here; no host name is written into the project.
-mirror() {
-    sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/debian.sources 2>/dev/null | head -n 1 | grep . ||
-        sed -n 's/^deb \(\[[^]]*\] \)\?\([^ ]*\) .*/\2/p' /etc/apt/sources.list | head -n 1 | grep . ||
-        { echo "$0: no Debian mirror found in apt's sources" >&2; exit 1; }
-}
-
 make_chroot() {
     local url options=()
-    url=$(mirror)
+    url=$("$here/tools/debian_mirror.sh")
     # Testing's Release file on the archive may have expired; apt would refuse it.
     [ "$codename" = forky ] || [ "$codename" = testing ] &&
         options+=(--aptopt='Acquire::Check-Valid-Until "false"')
