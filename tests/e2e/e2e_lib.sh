@@ -10,6 +10,7 @@ app_pid=""    # the process started (the program, or a tracer running it)
 window_pid="" # the program itself, which owns the windows
 main_window=""
 launcher=()   # a command to run the program under, such as a tracer
+launcher_log="" # a file that launcher writes (a tracer's log), shown when the start fails
 DEADLINE=${QUORVEL_E2E_DEADLINE:-30} # seconds any one expected effect may take
 
 fail() {
@@ -59,6 +60,31 @@ wait_window_gone() { wait_until has_no_window "$1" "$2"; }
 has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 wait_focus() { wait_until has_focus "$1"; }
 
+# What stood in the way when the main window did not come: whether the program still runs
+# and where each of its threads waits, the windows the display shows, and the end of the
+# launcher's log.
+describe_start() {
+    local pid=$1 task id
+    if [ -d "/proc/$pid" ]; then
+        echo "the program (pid $pid) still runs; its threads (state, waiting in):"
+        for task in /proc/"$pid"/task/*; do
+            echo "  $(cat "$task/comm" 2>/dev/null): $(awk '{print $3}' "$task/stat" 2>/dev/null)," \
+                "$(cat "$task/wchan" 2>/dev/null)"
+        done
+    else
+        echo "the program (pid $pid) has ended"
+    fi
+    echo "visible windows (id, _NET_WM_PID, WM_CLASS, title):"
+    for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+        echo "  $id $(xprop -id "$id" _NET_WM_PID WM_CLASS 2>/dev/null | cut -d= -f2 | paste -sd' ')" \
+            "\"$(xdotool getwindowname "$id" 2>/dev/null)\""
+    done
+    if [ -n "$launcher_log" ] && [ -f "$launcher_log" ]; then
+        echo "the last lines of $launcher_log:"
+        tail -n 15 "$launcher_log"
+    fi
+} >&2
+
 # Starts the program in its own process group and waits for its window to take the focus;
 # sets app_pid and main_window.
 start_app() {
@@ -69,7 +95,12 @@ start_app() {
         find_child() { window_pid=$(pgrep -P "$app_pid" -x "$(basename "$QUORVEL")"); }
         wait_until find_child || fail "the program did not start under ${launcher[0]}"
     fi
-    main_window=$(wait_window "$window_pid" Quorvel) || fail "the main window did not appear"
+    # A launcher such as a tracer slows every step of the start; it is given three times as
+    # long (wait_until reads this DEADLINE).
+    local DEADLINE=$DEADLINE
+    [ ${#launcher[@]} -eq 0 ] || DEADLINE=$((DEADLINE * 3))
+    main_window=$(wait_window "$window_pid" Quorvel) ||
+        { describe_start "$window_pid"; fail "the main window did not appear"; }
     xdotool windowactivate "$main_window" >/dev/null 2>&1 || true # --sync could wait forever
     wait_focus "$main_window" || fail "the main window did not take the focus"
 }

@@ -11,7 +11,10 @@ set -euo pipefail
 work=$(mktemp -d)
 QUORVEL=$1
 source "$(dirname "$0")/e2e_lib.sh"
-launcher=(strace -f -qq -o "$work/trace" -e trace=open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,rmdir,link,linkat,symlink,symlinkat,truncate,ftruncate,connect)
+# --seccomp-bpf stops the program only at the traced calls, not at each of its thousands of
+# others, so that a loaded machine slows it little more than it slows any start.
+launcher_log="$work/trace"
+launcher=(strace --seccomp-bpf -f -qq -o "$launcher_log" -e trace=open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,rmdir,link,linkat,symlink,symlinkat,truncate,ftruncate,connect)
 trap 'stop_app; rm -rf "$work"' EXIT
 # LeakSanitizer cannot run under a tracer; the sanitizer builds check leaks in the other tests.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
