@@ -3,14 +3,37 @@
 #include "ui/contrast.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace quorvel {
 namespace {
 
+// x to the power 2.4, as x squared times the fifth root of x squared, the root by Newton's
+// method from above, so that the compiler can work it out.
+constexpr double Power2point4(double x) {
+    const double square = x * x;
+    double root = 1;
+    for (int step = 0; step < 64; ++step) {
+        const double fourth = root * root * root * root;
+        root -= (fourth * root - square) / (5 * fourth);
+    }
+    return square * root;
+}
+
+// The sRGB channel values made linear, worked out by the compiler: a call into the maths
+// library at start would map its pages for this alone.
+constexpr std::array<double, 256> kLinearChannel = [] {
+    std::array<double, 256> linear{};
+    for (int channel = 0; channel < 256; ++channel) {
+        const double c = channel / 255.0;
+        linear[channel] = c <= 0.04045 ? c / 12.92 : Power2point4((c + 0.055) / 1.055);
+    }
+    return linear;
+}();
+
 double LinearChannel(int channel) {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    return kLinearChannel[std::clamp(channel, 0, 255)];
 }
 
 } // namespace

@@ -3,11 +3,14 @@
 
 #include "ui/look.h"
 
+#include "ui/deferred_icon.h"
 #include "ui/font_scale.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QStyleFactory>
 
 namespace quorvel {
@@ -17,6 +20,23 @@ double DesktopFontScale() {
     return FontScale(PointSize(QFontDatabase::systemFont(QFontDatabase::GeneralFont)),
                      DefaultDesktopPointSize(qEnvironmentVariable("XDG_CURRENT_DESKTOP")));
 }
+
+// The Windows style, except that the menu bar's overflow button, which the menu bar asks for
+// when it is made though a fixed window never shows it, gets its icon only if it is drawn.
+class LookStyle final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (icon != SP_ToolBarHorizontalExtensionButton) {
+            return QProxyStyle::standardIcon(icon, option, widget);
+        }
+        return DeferredIcon([style = QPointer<QStyle>(baseStyle())] {
+            return style ? style->standardIcon(SP_ToolBarHorizontalExtensionButton) : QIcon();
+        });
+    }
+};
 
 } // namespace
 
@@ -36,7 +56,8 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
 
 void ApplyLook(QApplication& app) {
     if (auto* windowsStyle = QStyleFactory::create(QStringLiteral("Windows"))) {
-        QApplication::setStyle(windowsStyle); // the application takes ownership
+        // The application owns the style, and the style the Windows style.
+        QApplication::setStyle(new LookStyle(windowsStyle));
     }
     QFont font(QStringLiteral("DejaVu Sans Condensed"));
     font.setPixelSize(10); // device-independent, like the layout: 7.5 pt at 96 dpi

@@ -83,7 +83,7 @@ private slots:
     }
 
     void picturesMatchTheirDescriptions() {
-        const QImage icon(QStringLiteral(":/quorvel/icon-32.png"));
+        const QImage icon(QStringLiteral(QUORVEL_RESOURCES_DIR "/icon-32.png")); // as drawn
         QCOMPARE(icon.size(), QSize(32, 32));
         QCOMPARE(icon.format(), QImage::Format_Indexed8);
         QVERIFY(icon.colorCount() <= 16);

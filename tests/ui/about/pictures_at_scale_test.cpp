@@ -90,7 +90,8 @@ private slots:
         frmMain form;
         const QIcon icon = form.windowIcon();
         QVERIFY(icon.availableSizes().contains(QSize(size, size)));
-        const QImage picture(QStringLiteral(":/quorvel/icon-%1.png").arg(size));
+        // The picture as drawn, from the source: the window gets it as raw pixels.
+        const QImage picture(QStringLiteral(QUORVEL_RESOURCES_DIR "/icon-%1.png").arg(size));
         QCOMPARE(picture.size(), QSize(size, size));
         // Asked for in device pixels: the same size at 1, half the size at 2.
         if (scale_ == 1.0 || scale_ == 2.0) {
