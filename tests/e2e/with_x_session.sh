@@ -23,19 +23,37 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display and writes its number; read it whole before the pipe closes.
-mkfifo "$workdir/displayfd"
-setsid Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset \
-    3>"$workdir/displayfd" >"$workdir/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 30 display <"$workdir/displayfd" || { echo "Xvfb did not start" >&2; cat "$workdir/xvfb.log" >&2; exit 1; }
+# Xvfb on a display of its own. Given its number, Xvfb takes the display's lock file before
+# its sockets; the X servers that weston, mutter and kwin start for Xwayland choose a display
+# by the lock files alone, counting from 0, and would share one that Xvfb picked for itself
+# (-displayfd takes no lock). So the numbers tried start at 100, at a spot of this process's
+# own, and the next is tried while one is taken. Started with SIGUSR1 ignored, Xvfb tells its
+# parent with that signal once it listens.
+xvfb_ready=""
+trap 'xvfb_ready=1' USR1
+alive() { local state; state=$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null) && [ "$state" != Z ]; }
+display=""
+number=$((100 + $$ % 800))
+for _ in $(seq 100); do
+    xvfb_ready=""
+    (
+        trap '' USR1
+        exec setsid Xvfb ":$number" -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp \
+            -noreset >"$workdir/xvfb.log" 2>&1
+    ) &
+    xvfb=$!
+    deadline=$((SECONDS + 30))
+    while [ -z "$xvfb_ready" ] && alive "$xvfb" && [ $SECONDS -lt $deadline ]; do sleep 0.05; done
+    if [ -n "$xvfb_ready" ]; then
+        display=$number
+        pids+=("$xvfb")
+        break
+    fi
+    end_group "$xvfb" # the display is taken (or Xvfb hung): the next one
+    number=$((100 + (number - 99) % 800))
+done
+[ -n "$display" ] || { echo "Xvfb did not start" >&2; cat "$workdir/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$display"
-# Xvfb writes no lock file when it picks its display itself; X servers that choose a display
-# by lock files alone (weston 10's Xwayland) would take this one. The lock as X writes it:
-lock="/tmp/.X$display-lock"
-if (set -o noclobber; printf '%10d\n' "${pids[0]}" >"$lock") 2>/dev/null; then
-    trap 'cleanup; rm -f "$lock"' EXIT
-fi
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 # A throwaway home, so that the window managers write their settings there.
