@@ -4,6 +4,7 @@
 // The About window on Qt's offscreen platform: how "About" opens it, what it shows, and how
 // OK, Enter, Esc and the close box end a showing.
 
+#include "tests/ui/support/main_window_fixture.h"
 #include "tests/ui/support/ui_test_support.h"
 #include "ui/about/frm_about.h"
 #include "ui/look.h"
@@ -23,11 +24,8 @@ using namespace quorvel;
 using quorvel::test::ModalCloser;
 using quorvel::test::NoTopLevelWindowsLeft;
 
-class FrmAboutTest : public QObject {
+class FrmAboutTest : public quorvel::test::MainWindowFixture {
     Q_OBJECT
-
-private:
-    std::unique_ptr<frmMain> form_;
 
     // Chooses "About", runs `whileShown` on the About window once it is up, then ends the
     // showing as `how` says; returns once the window is hidden or closed again. A check that
@@ -69,19 +67,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { ApplyLook(*qApp); }
-
-    void init() {
-        form_ = std::make_unique<frmMain>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    }
-
-    void cleanup() {
-        form_.reset();
-        QVERIFY(NoTopLevelWindowsLeft());
-    }
-
     void picturesMatchTheirDescriptions() {
         const QImage icon(QStringLiteral(QUORVEL_RESOURCES_DIR "/icon-32.png")); // as drawn
         QCOMPARE(icon.size(), QSize(32, 32));

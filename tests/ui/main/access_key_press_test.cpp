@@ -6,6 +6,7 @@
 // that moment keeps its own pressed look and makes its own click. A control that stays
 // pressed fails here.
 
+#include "tests/ui/support/main_window_fixture.h"
 #include "tests/ui/support/picture_compare.h"
 #include "tests/ui/support/ui_test_support.h"
 #include "ui/look.h"
@@ -55,11 +56,8 @@ void WaitUntilThePressedLookIsOver() {
 
 } // namespace
 
-class AccessKeyPressTest : public QObject {
+class AccessKeyPressTest : public quorvel::test::MainWindowFixture {
     Q_OBJECT
-
-private:
-    std::unique_ptr<frmMain> form_;
 
     // What the screen shows of `button`: its part of the window as last flushed.
     QImage OnScreen(QAbstractButton* button) {
@@ -80,19 +78,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { ApplyLook(*qApp); }
-
-    void init() {
-        form_ = std::make_unique<frmMain>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    }
-
-    void cleanup() {
-        form_.reset();
-        QVERIFY(NoTopLevelWindowsLeft());
-    }
-
     void controls_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("key");

@@ -5,6 +5,7 @@
 // interlocks, the commands and the apostrophe rule.
 
 #include "compose/fixed_lists.h"
+#include "tests/ui/support/main_window_fixture.h"
 #include "tests/ui/support/ui_test_support.h"
 #include "ui/look.h"
 #include "ui/main/frm_main.h"
@@ -69,11 +70,8 @@ void PressAccessKey(QWidget* window, char letter) {
 
 } // namespace
 
-class FrmMainTest : public QObject {
+class FrmMainTest : public quorvel::test::MainWindowFixture {
     Q_OBJECT
-
-private:
-    std::unique_ptr<frmMain> form_;
 
     template <typename T = QWidget> T* Control(const QString& name) const {
         T* widget = form_->findChild<T*>(name);
@@ -129,19 +127,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { ApplyLook(*qApp); }
-
-    void init() {
-        form_ = std::make_unique<frmMain>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    }
-
-    void cleanup() {
-        form_.reset();
-        QVERIFY(NoTopLevelWindowsLeft());
-    }
-
     // --- the window at start ---------------------------------------------------------------
 
     void windowIsFixedGreyAndTitled() {

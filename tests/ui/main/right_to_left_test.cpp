@@ -5,6 +5,7 @@
 // written, each typed text keeping its own direction, while the panel's text, its name for
 // screen readers and the clipboard hold the composed tag exactly.
 
+#include "tests/ui/support/main_window_fixture.h"
 #include "tests/ui/support/ui_test_support.h"
 #include "ui/look.h"
 #include "ui/main/frm_main.h"
@@ -47,26 +48,10 @@ QString Describe(const QRectF& r) {
 
 } // namespace
 
-class RightToLeftTest : public QObject {
+class RightToLeftTest : public quorvel::test::MainWindowFixture {
     Q_OBJECT
 
-private:
-    std::unique_ptr<frmMain> form_;
-
 private slots:
-    void initTestCase() { ApplyLook(*qApp); }
-
-    void init() {
-        form_ = std::make_unique<frmMain>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    }
-
-    void cleanup() {
-        form_.reset();
-        QVERIFY(NoTopLevelWindowsLeft());
-    }
-
     void tagIsDrawnInItsWrittenOrder_data() {
         QTest::addColumn<int>("protocol");
         QTest::addColumn<QString>("url");

@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The fixture of the tests that drive the main window: the look applied once; before each
+// test function a new main window, shown and active; after it, that window gone and no other
+// left behind. A test class derives from it and uses form_.
+
+#include "tests/ui/support/ui_test_support.h"
+#include "ui/look.h"
+#include "ui/main/frm_main.h"
+
+#include <QApplication>
+#include <QObject>
+#include <QTest>
+#include <memory>
+
+namespace quorvel::test {
+
+class MainWindowFixture : public QObject {
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<frmMain> form_;
+
+private slots:
+    void initTestCase() { ApplyLook(*qApp); }
+
+    void init() {
+        form_ = std::make_unique<frmMain>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+
+    void cleanup() {
+        form_.reset();
+        QVERIFY(NoTopLevelWindowsLeft());
+    }
+};
+
+} // namespace quorvel::test
