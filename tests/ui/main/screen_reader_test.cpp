@@ -5,6 +5,7 @@
 // accessibility switched on and every accessibility event recorded. (The end-to-end test
 // with Orca hears the same through the real accessibility bus.)
 
+#include "tests/ui/support/main_window_fixture.h"
 #include "tests/ui/support/ui_test_support.h"
 #include "ui/about/frm_about.h"
 #include "ui/look.h"
@@ -43,27 +44,20 @@ public:
 
 } // namespace
 
-class ScreenReaderTest : public QObject {
+class ScreenReaderTest : public quorvel::test::MainWindowFixture {
     Q_OBJECT
 
-private:
-    std::unique_ptr<frmMain> form_;
     std::unique_ptr<Listener> listener_;
 
 private slots:
-    void initTestCase() { ApplyLook(*qApp); }
-
     void init() {
-        form_ = std::make_unique<frmMain>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        MainWindowFixture::init();
         listener_ = std::make_unique<Listener>(*form_);
     }
 
     void cleanup() {
         listener_.reset();
-        form_.reset();
-        QVERIFY(NoTopLevelWindowsLeft());
+        MainWindowFixture::cleanup();
     }
 
     void aComposedTagIsToldWithThePanelsCaption() {

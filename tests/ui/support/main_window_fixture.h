@@ -5,7 +5,8 @@
 
 // The fixture of the tests that drive the main window: the look applied once; before each
 // test function a new main window, shown and active; after it, that window gone and no other
-// left behind. A test class derives from it and uses form_.
+// left behind. A test class derives from it and uses form_; one that sets up more around the
+// window declares its own init() and cleanup() and calls these from them.
 
 #include "tests/ui/support/ui_test_support.h"
 #include "ui/look.h"
@@ -24,7 +25,7 @@ class MainWindowFixture : public QObject {
 protected:
     std::unique_ptr<frmMain> form_;
 
-private slots:
+protected slots:
     void initTestCase() { ApplyLook(*qApp); }
 
     void init() {
