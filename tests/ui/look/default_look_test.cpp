@@ -27,6 +27,7 @@ using namespace quorvel;
 using quorvel::test::ModalCloser;
 using quorvel::test::NoTopLevelWindowsLeft;
 using quorvel::test::PictureDifference;
+using quorvel::test::WaitForFocusIn;
 
 namespace {
 
@@ -34,7 +35,7 @@ namespace {
 QImage MainWindowAtStart() {
     frmMain form;
     form.show();
-    if (!QTest::qWaitForWindowActive(&form)) {
+    if (!WaitForFocusIn(form)) {
         return {};
     }
     return form.grab().toImage();
@@ -49,8 +50,7 @@ QImage AboutWindowWhenOpened() {
     }
     QImage shown;
     ModalCloser closer([&shown](QWidget* modal) {
-        if (auto* about = qobject_cast<frmAbout*>(modal);
-            about && QTest::qWaitForWindowActive(about)) {
+        if (auto* about = qobject_cast<frmAbout*>(modal); about && WaitForFocusIn(*about)) {
             shown = about->grab().toImage();
         }
         modal->hide();
@@ -90,7 +90,7 @@ private slots:
         QFETCH(QString, name);
         const QImage seen =
             name == QStringLiteral("main-window") ? MainWindowAtStart() : AboutWindowWhenOpened();
-        QVERIFY2(!seen.isNull(), "the window did not come up");
+        QVERIFY2(!seen.isNull(), "the window did not come up with the focus in it");
         const QString fileName = name + QStringLiteral(".png");
 
         const QByteArray writeTo = qgetenv("QUORVEL_WRITE_LOOK_REFERENCE");

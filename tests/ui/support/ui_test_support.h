@@ -104,6 +104,16 @@ private:
     std::jthread watchdog_; // asked to stop, and joined, when the guard goes
 };
 
+// Waits until `window` is active and one of its widgets holds the focus: the window comes
+// active first, and the focus moves in when the application handles that, later on a loaded
+// machine. A picture of the focus mark is taken only after this.
+inline bool WaitForFocusIn(QWidget& window) {
+    return QTest::qWaitForWindowActive(&window) && QTest::qWaitFor([&window] {
+               const QWidget* focused = QApplication::focusWidget();
+               return focused && focused->window() == &window;
+           });
+}
+
 // After the test's windows are gone, nothing may be left on screen or in memory.
 inline bool NoTopLevelWindowsLeft() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
