@@ -16,8 +16,8 @@ namespace quorvel {
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv);
 
 // One style and one font everywhere (a user's desktop, Xvfb, the offscreen tests), chosen so
-// that every caption fits the fixed layout. The style is the Windows style, with its icons for
-// the menu bar made only when drawn (look.cpp).
+// that every caption fits the fixed layout. The style is the Windows style, the icon of the
+// menu bar's overflow button made only if it is drawn (look.cpp).
 void ApplyLook(QApplication& app);
 
 } // namespace quorvel
