@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// ComposeAnchor beside a floor: the same pieces that it writes into the working strings,
-// appended to one buffer sized up front. The ratio of the two is what matters; absolute times vary
-// by machine.
+// ComposeAnchor as the program calls it, noting where the typed texts land, beside a floor:
+// the same pieces that it writes into the working strings, appended to one buffer sized up
+// front. The ratio of the two is what matters; absolute times vary by machine.
 
 #include "bench/timing_reporter.h"
 #include "compose/anchor_composer.h"
@@ -73,8 +73,9 @@ std::vector<std::u16string_view> PiecesOf(const FormValues& form, CodeParts& par
 
 void Compose(benchmark::State& state, const FormValues& form) {
     CodeParts parts;
+    quorvel::TextSpans typed;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(quorvel::ComposeAnchor(form, parts));
+        benchmark::DoNotOptimize(quorvel::ComposeAnchor(form, parts, typed));
         benchmark::DoNotOptimize(parts.ResultCode.data());
     }
 }

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The literal pieces of the tag, shared by the composer and by TypedSpans, which finds the
-// user's texts between them. Letter case, blanks and quotes are part of each.
+// The literal pieces of the tag, between which the composer writes the user's texts. Letter
+// case, blanks and quotes are part of each.
 
 #include <string_view>
 

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // libFuzzer target for the composer: arbitrary bytes become a form snapshot (lone surrogates,
-// NUL, blanks, tabs, quotes and very long texts included) and a set of working strings with
-// earlier content; the properties below must hold for every one of them.
+// NUL, blanks, tabs, quotes and very long texts included), a set of working strings with
+// earlier content and the spans of an earlier tag; the properties below must hold for every
+// one of them, among them that each span the composer notes holds exactly its typed text.
 
 #include "compose/anchor_composer.h"
 
@@ -12,12 +13,15 @@
 #include <cstdlib>
 #include <fuzzer/FuzzedDataProvider.h>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
 using quorvel::CodeParts;
 using quorvel::ComposeOutcome;
 using quorvel::FormValues;
+using quorvel::TextSpans;
 
 // Code units that matter to the composer, drawn more often than chance would.
 constexpr char16_t kInteresting[] = {u' ', u'\t', u'\'', u'"',    u'<',    u'>',
@@ -91,6 +95,44 @@ CodeParts EarlierParts(FuzzedDataProvider& input) {
     return parts;
 }
 
+TextSpans EarlierSpans(FuzzedDataProvider& input) {
+    TextSpans spans;
+    const auto count = input.ConsumeIntegralInRange<std::size_t>(0, TextSpans::kCapacity);
+    for (std::size_t i = 0; i < count; ++i) {
+        spans.Add({input.ConsumeIntegral<std::uint16_t>(), input.ConsumeIntegral<std::uint16_t>()});
+    }
+    return spans;
+}
+
+// The non-empty texts of `form` that the tag holds as typed, in the order it holds them.
+std::vector<std::u16string_view> TypedTexts(const FormValues& form) {
+    using quorvel::kChecked;
+    using quorvel::TrimSpaces;
+    std::vector<std::u16string_view> texts = {TrimSpaces(form.txtURL)};
+    if (form.optTarget1) {
+        texts.push_back(form.txtTarget);
+    }
+    const auto event = [&texts](quorvel::CheckValue statusWanted, std::u16string_view status,
+                                std::u16string_view extra) {
+        if (!extra.empty()) {
+            texts.push_back(TrimSpaces(extra));
+        }
+        if (statusWanted == kChecked) {
+            texts.push_back(status);
+        }
+    };
+    event(form.chkJavaEnable, form.txtJava, form.txtExtraOver);
+    event(form.chkJava1, form.txtJavaOut, form.txtExtraOut);
+    if (form.chkAddCode == kChecked) {
+        texts.push_back(form.txtAddCode);
+    }
+    if (form.chkBetween == kChecked) {
+        texts.push_back(form.txtBetween);
+    }
+    std::erase_if(texts, [](std::u16string_view text) { return text.empty(); });
+    return texts;
+}
+
 [[noreturn]] void Broken(const char* property) {
     std::fprintf(stderr, "property broken: %s\n", property);
     std::abort();
@@ -117,8 +159,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const FormValues form = Form(input);
     CodeParts parts = EarlierParts(input);
     const CodeParts before = parts;
+    TextSpans typed = EarlierSpans(input);
+    const TextSpans typedBefore = typed;
 
-    const ComposeOutcome outcome = quorvel::ComposeAnchor(form, parts);
+    const ComposeOutcome outcome = quorvel::ComposeAnchor(form, parts, typed);
 
     Expect((outcome == ComposeOutcome::MissingURL) == form.txtURL.empty(),
            "MissingURL exactly when the address is empty");
@@ -132,6 +176,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (outcome == ComposeOutcome::MissingURL) {
         Expect(parts.ClosingText == before.ClosingText, "ClosingText kept on MissingURL");
         Expect(parts.ResultCode == before.ResultCode, "ResultCode kept on MissingURL");
+        Expect(typed == typedBefore, "the spans kept with ResultCode on MissingURL");
         return 0;
     }
 
@@ -150,5 +195,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Expect(from + parts.ClosingText.size() <= result.size(),
            "the attributes stand before ClosingText");
+
+    const std::vector<std::u16string_view> texts = TypedTexts(form);
+    Expect(typed.size() == texts.size(), "a span for each non-empty typed text");
+    std::size_t spanEnd = 0;
+    auto text = texts.begin();
+    for (const quorvel::TextSpan span : typed) {
+        Expect(span.start >= spanEnd, "the spans in order, none overlapping");
+        Expect(span.start <= result.size() && span.length <= result.size() - span.start,
+               "each span inside the tag");
+        Expect(result.substr(span.start, span.length) == *text++,
+               "each span holds exactly its typed text");
+        spanEnd = span.start + span.length;
+    }
     return 0;
 }

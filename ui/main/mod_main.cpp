@@ -3,7 +3,6 @@
 
 #include "ui/main/mod_main.h"
 
-#include "compose/typed_spans.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/qt_text.h"
 #include "ui/main/result_panel.h"
@@ -53,12 +52,12 @@ FormValues ReadFormValues(const frmMain& form) {
 }
 
 void modMain::GenerateCode() {
-    const FormValues values = ReadFormValues(form_);
-    if (ComposeAnchor(values, codeParts_) == ComposeOutcome::MissingURL) {
+    TextSpans typed;
+    if (ComposeAnchor(ReadFormValues(form_), codeParts_, typed) == ComposeOutcome::MissingURL) {
         ShowWarning(&form_, ToQString(kMissingURLText), ToQString(kMissingURLTitle));
         return;
     }
-    form_.lblResult->setText(ToQString(codeParts_.ResultCode), TypedSpans(values, codeParts_));
+    form_.lblResult->setText(ToQString(codeParts_.ResultCode), typed);
 }
 
 // One ownership change: setting the text replaces every format the clipboard held, so no

@@ -76,7 +76,7 @@ ResultPanel::ResultPanel(QWidget* parent)
 
 ResultPanel::~ResultPanel() = default;
 
-void ResultPanel::setText(const QString& text, const std::vector<TextSpan>& typed) {
+void ResultPanel::setText(const QString& text, std::span<const TextSpan> typed) {
     text_ = text;
     isolates_ = IsolateMarks(text, typed);
     layout_.reset();

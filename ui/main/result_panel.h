@@ -12,13 +12,14 @@
 // in it keep their own order without pulling the tag's quotes and brackets along; text()
 // and what screen readers and the clipboard get stay the tag exactly.
 
-#include "compose/typed_spans.h"
+#include "compose/text_spans.h"
 #include "ui/main/result_panel_isolates.h"
 
 #include <QRectF>
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <span>
 #include <vector>
 
 class QTextLayout;
@@ -35,8 +36,9 @@ public:
     ~ResultPanel() override;
 
     const QString& text() const { return text_; }
-    // `typed` says where the user's texts stand in `text`, in order (TypedSpans).
-    void setText(const QString& text, const std::vector<TextSpan>& typed = {});
+    // `typed` says where the user's texts stand in `text`, in order, as the composer
+    // noted them.
+    void setText(const QString& text, std::span<const TextSpan> typed = {});
 
     // The lines as laid out for showing, the last of them possibly cut by the bottom edge.
     QStringList visibleLines();

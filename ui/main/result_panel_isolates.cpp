@@ -29,7 +29,7 @@ int OpenIsolates(QStringView text) {
 
 } // namespace
 
-std::vector<IsolateMark> IsolateMarks(QStringView tag, const std::vector<TextSpan>& typed) {
+std::vector<IsolateMark> IsolateMarks(QStringView tag, std::span<const TextSpan> typed) {
     std::vector<IsolateMark> marks;
     qsizetype end = 0;
     for (const TextSpan span : typed) {

@@ -6,10 +6,11 @@
 // FSI before it and a PDI after it, in the laid-out copy of the tag only. These functions
 // place the marks and map positions between the tag and its laid-out copy.
 
-#include "compose/typed_spans.h"
+#include "compose/text_spans.h"
 
 #include <QString>
 #include <QStringView>
+#include <span>
 #include <vector>
 
 namespace quorvel {
@@ -22,7 +23,7 @@ struct IsolateMark {
 // The marks for `typed`, in order. A typed text that leaves isolates of its own open gets
 // them closed before its end, so that they cannot take in the tag's pieces after it. Spans
 // out of order or past the end of `tag` give no marks.
-std::vector<IsolateMark> IsolateMarks(QStringView tag, const std::vector<TextSpan>& typed);
+std::vector<IsolateMark> IsolateMarks(QStringView tag, std::span<const TextSpan> typed);
 
 // The tag's first `length` characters with the marks that fall among them.
 QString WithIsolates(QStringView tag, qsizetype length, const std::vector<IsolateMark>& marks);
