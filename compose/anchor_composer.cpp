@@ -69,9 +69,12 @@ public:
     }
 
     void Append(const Piece& piece) {
+        if (piece.text.empty()) {
+            return; // nothing to write, and an empty typed text gets no span
+        }
         const std::size_t at = field_.text.size();
         field_.text.append(piece.text);
-        if (piece.typed && !piece.text.empty()) {
+        if (piece.typed) {
             field_.typed.Add({at, piece.text.size()});
         }
         if (piece.inner != nullptr) {

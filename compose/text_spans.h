@@ -14,8 +14,8 @@
 namespace quorvel {
 
 struct TextSpan {
-    std::size_t start = 0;
-    std::size_t length = 0;
+    std::size_t start;
+    std::size_t length;
 
     bool operator==(const TextSpan&) const = default;
 };
@@ -45,7 +45,7 @@ public:
     }
 
 private:
-    std::array<TextSpan, kCapacity> spans_{};
+    std::array<TextSpan, kCapacity> spans_; // only the first size_ are set
     std::size_t size_ = 0;
 };
 

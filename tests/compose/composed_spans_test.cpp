@@ -44,18 +44,6 @@ FormValues ExampleForm() {
     return form;
 }
 
-void EverythingAtOnce(FormValues& f) {
-    f.optTarget3 = false;
-    f.optTarget1 = true;
-    f.txtTarget = u"t";
-    f.chkJavaEnable = kChecked;
-    f.txtJava = u"s";
-    f.txtExtraOut = u"x";
-    f.chkAddCode = kChecked;
-    f.txtAddCode = u"CLASS=\"c\"";
-    f.txtBetween = u"T";
-}
-
 struct SpanRow {
     const char* name;
     std::function<void(FormValues&)> fill; // applied to ExampleForm()
@@ -120,7 +108,10 @@ INSTANTIATE_TEST_SUITE_P(, ComposedSpansTest, testing::Values(
                                 f.chkJavaEnable = kChecked; f.txtJava = u"  "; f.txtExtraOut = u"   ";
                                 f.chkAddCode = kChecked; f.txtAddCode = u" "; f.txtBetween = u"  "; },
             uR"(<A HREF="" TARGET="⟦  ⟧" OnMouseOver="window.status='⟦  ⟧'; return true" OnMouseOut="" ⟦ ⟧>⟦  ⟧</A>)"},
-    SpanRow{"EverythingAtOnce", EverythingAtOnce,
+    SpanRow{"EverythingAtOnce",
+            [](FormValues& f) { f.optTarget3 = false; f.optTarget1 = true; f.txtTarget = u"t";
+                                f.chkJavaEnable = kChecked; f.txtJava = u"s"; f.txtExtraOut = u"x";
+                                f.chkAddCode = kChecked; f.txtAddCode = u"CLASS=\"c\""; f.txtBetween = u"T"; },
             uR"(<A HREF="⟦example.org⟧" TARGET="⟦t⟧" OnMouseOver="window.status='⟦s⟧'; return true")"
             uR"( OnMouseOut="⟦x⟧" ⟦CLASS="c"⟧>⟦T⟧</A>)"},
     SpanRow{"QuotesBracketsAndAmpersands",
@@ -137,27 +128,20 @@ INSTANTIATE_TEST_SUITE_P(, ComposedSpansTest, testing::Values(
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
-TEST(ComposedSpansReuseTest, EachComposedTagReplacesTheSpansOfTheOneBefore) {
-    FormValues full = ExampleForm();
-    EverythingAtOnce(full);
-    CodeParts parts;
-    TextSpans typed;
-    ASSERT_EQ(ComposeAnchor(full, parts, typed), ComposeOutcome::Composed);
-    ASSERT_EQ(ComposeAnchor(ExampleForm(), parts, typed), ComposeOutcome::Composed);
-    EXPECT_EQ(Marked(parts.ResultCode, typed), uR"(<A HREF="⟦example.org⟧"></A>)");
-}
-
-TEST(ComposedSpansReuseTest, MissingAddressLeavesTheSpansWithTheTagTheyDescribe) {
+// The spans always describe the tag in ResultCode: a new tag replaces them, a missing address
+// leaves both as they were.
+TEST(ComposedSpansLaterCallsTest, SpansFollowTheTagInResultCode) {
     FormValues form = ExampleForm();
-    EverythingAtOnce(form);
+    form.txtBetween = u"T";
     CodeParts parts;
     TextSpans typed;
     ASSERT_EQ(ComposeAnchor(form, parts, typed), ComposeOutcome::Composed);
-    const TextSpans before = typed;
     form.txtURL.clear();
     form.txtBetween = u"other";
     ASSERT_EQ(ComposeAnchor(form, parts, typed), ComposeOutcome::MissingURL);
-    EXPECT_EQ(typed, before);
+    EXPECT_EQ(Marked(parts.ResultCode, typed), uR"(<A HREF="⟦example.org⟧">⟦T⟧</A>)");
+    ASSERT_EQ(ComposeAnchor(ExampleForm(), parts, typed), ComposeOutcome::Composed);
+    EXPECT_EQ(Marked(parts.ResultCode, typed), uR"(<A HREF="⟦example.org⟧"></A>)");
 }
 
 } // namespace
