@@ -5,7 +5,7 @@
 
 #include "app/command_line.h"
 #include "app/display_platform.h"
-#include "ui/look.h"
+#include "ui/look/look.h"
 #include "ui/main/frm_main.h"
 
 #include <QApplication>

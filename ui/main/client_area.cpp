@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/client_area.h"
 
-#include "ui/colour_scheme.h"
+#include "ui/look/colour_scheme.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -3,7 +3,7 @@
 
 #include "ui/main/text_box.h"
 
-#include "ui/colour_scheme.h"
+#include "ui/look/colour_scheme.h"
 
 #include <QGuiApplication>
 #include <QPainter>

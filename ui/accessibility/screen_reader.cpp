@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/screen_reader.h"
+#include "ui/accessibility/screen_reader.h"
 
 #include <QAccessibleInterface>
 

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/look.h"
+#include "ui/look/look.h"
 
 #include "ui/deferred_icon.h"
-#include "ui/font_scale.h"
+#include "ui/look/font_scale.h"
 
 #include <QApplication>
 #include <QFont>

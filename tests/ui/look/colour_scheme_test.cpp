@@ -7,9 +7,9 @@
 // at 3:1 or more, where the focus mark is drawn on screen; and where the form follows the
 // scheme, the edges of its boxes, indicators, buttons and frames seen at 3:1 or more.
 
-#include "ui/colour_scheme.h"
-#include "ui/contrast.h"
-#include "ui/look.h"
+#include "ui/look/colour_scheme.h"
+#include "ui/look/contrast.h"
+#include "ui/look/look.h"
 #include "ui/main/client_area.h"
 #include "ui/main/text_box.h"
 

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/colour_scheme.h"
+#include "ui/look/colour_scheme.h"
 
-#include "ui/contrast.h"
+#include "ui/look/contrast.h"
 
 #include <algorithm>
 
