@@ -3,15 +3,17 @@
 
 #include "ui/look/look.h"
 
-#include "ui/deferred_icon.h"
+#include "ui/look/colour_scheme.h"
 #include "ui/look/font_scale.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
-#include <QPointer>
+#include <QLineEdit>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 
 namespace quorvel {
 namespace {
@@ -21,20 +23,51 @@ double DesktopFontScale() {
                      DefaultDesktopPointSize(qEnvironmentVariable("XDG_CURRENT_DESKTOP")));
 }
 
-// The Windows style, except that the menu bar's overflow button, which the menu bar asks for
-// when it is made though a fixed window never shows it, gets its icon only if it is drawn.
+// The ring round a focused text box, over its frame: a steady one-pixel caret is all that
+// the Windows style shows of a text box's focus, too little to find.
+void DrawFocusRing(const QStyleOption& option, QPainter& painter) {
+    const QColor mark = FocusMarkColour(option.palette);
+    const QRect whole = option.rect;
+    painter.fillRect(whole.left(), whole.top(), whole.width(), kFocusMarkWidth, mark);
+    painter.fillRect(whole.left(), whole.bottom() - kFocusMarkWidth + 1, whole.width(),
+                     kFocusMarkWidth, mark);
+    painter.fillRect(whole.left(), whole.top(), kFocusMarkWidth, whole.height(), mark);
+    painter.fillRect(whole.right() - kFocusMarkWidth + 1, whole.top(), kFocusMarkWidth,
+                     whole.height(), mark);
+}
+
+// The Windows style with the form's colours and the focus ring. The form's colours go to the
+// form surfaces only, not into polish(QPalette&): the menu bar, the About window and the
+// message boxes keep the scheme's own.
 class LookStyle final : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
 
+    void polish(QWidget* widget) override {
+        QProxyStyle::polish(widget);
+        if (widget->property(kFormSurfaceProperty).toBool()) {
+            widget->setPalette(FormPalette(QApplication::palette(widget)));
+        }
+    }
+    using QProxyStyle::polish;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element == PE_PanelLineEdit && (option->state & State_HasFocus) &&
+            qobject_cast<const QLineEdit*>(widget)) {
+            DrawFocusRing(*option, *painter);
+        }
+    }
+
+    // The menu bar asks for its overflow button's icon when it is made, though a fixed window
+    // never shows that button: reading the icon's picture would load every image plugin.
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
                        const QWidget* widget) const override {
-        if (icon != SP_ToolBarHorizontalExtensionButton) {
-            return QProxyStyle::standardIcon(icon, option, widget);
+        if (icon == SP_ToolBarHorizontalExtensionButton) {
+            return {};
         }
-        return DeferredIcon([style = QPointer<QStyle>(baseStyle())] {
-            return style ? style->standardIcon(SP_ToolBarHorizontalExtensionButton) : QIcon();
-        });
+        return QProxyStyle::standardIcon(icon, option, widget);
     }
 };
 

@@ -2,15 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/client_area.h"
 
-#include "ui/look/colour_scheme.h"
+#include "ui/look/look.h"
 
-#include <QApplication>
 #include <QEvent>
+#include <QStyle>
 
 namespace quorvel {
 
 ClientArea::ClientArea(QWidget* parent)
     : QWidget(parent) {
+    setProperty(kFormSurfaceProperty, true);
     setAutoFillBackground(true);
     FollowScheme();
 }
@@ -22,8 +23,10 @@ void ClientArea::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+// The palette set here is the area's own, which a new application palette does not replace:
+// the style is asked for the form's colours again.
 void ClientArea::FollowScheme() {
-    setPalette(FormPalette(QApplication::palette(this)));
+    style()->polish(this);
 }
 
 } // namespace quorvel

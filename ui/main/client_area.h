@@ -3,7 +3,7 @@
 #pragma once
 
 // The main window's client area below the menu bar: the form's background behind the
-// controls, in the colours that FormPalette gives for the desktop's scheme, again whenever
+// controls, in the form's colours that the style gives for the desktop's scheme, again whenever
 // the desktop changes its scheme.
 
 #include <QWidget>

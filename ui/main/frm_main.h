@@ -82,10 +82,6 @@ public:
     QPushButton* const cmdReset;
     QPushButton* const cmdExit;
 
-    // The About window while it exists; nullptr before the first showing and after its
-    // close box discarded it.
-    frmAbout* about() const;
-
     const modMain& module() const { return module_; }
 
 protected:
@@ -118,7 +114,9 @@ private:
     void RefuseApostrophe(QLineEdit* statusBox);
     void KeepChosenTargetAsTabStop();
 
-    QPointer<frmAbout> about_; // a child of this window
+    // The About window, a child of this one, while it exists: none before the first showing
+    // and after its close box discarded it.
+    QPointer<frmAbout> about_;
     modMain module_;
 };
 

@@ -80,7 +80,6 @@ private slots:
     }
 
     void notMadeBeforeTheFirstAbout() {
-        QVERIFY(!form_->about());
         QVERIFY(!form_->findChild<frmAbout*>());
     }
 
@@ -171,7 +170,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(first);
         QVERIFY(first->isHidden());
-        QCOMPARE(form_->about(), first.data());
+        QCOMPARE(form_->findChild<frmAbout*>(), first.data());
 
         ShowAbout(
             [&](frmAbout* about) {
@@ -191,10 +190,10 @@ private slots:
             "close box");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!first);
-        QVERIFY(!form_->about());
+        QVERIFY(!form_->findChild<frmAbout*>());
 
         ShowAbout([&](frmAbout* about) { QCOMPARE(about->pos(), QPoint(135, 49)); });
-        QVERIFY(form_->about());
+        QVERIFY(form_->findChild<frmAbout*>());
     }
 };
 

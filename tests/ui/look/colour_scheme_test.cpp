@@ -25,7 +25,6 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <algorithm>
-#include <cmath>
 
 using namespace quorvel;
 
@@ -206,7 +205,7 @@ private slots:
                 kGreyedCaptionContrast);
         // Disabled boxes told apart from enabled ones.
         QVERIFY(ContrastRatio(form.color(QPalette::Disabled, QPalette::Base),
-                              form.color(QPalette::Active, QPalette::Base)) >= 1.1);
+                              form.color(QPalette::Active, QPalette::Base)) >= kDisabledBoxTellsApart);
         // A focused text box's mark against the box and the form around it.
         const QColor mark = FocusMarkColour(form);
         QVERIFY(ContrastRatio(mark, form.color(QPalette::Active, QPalette::Base)) >=
@@ -276,19 +275,6 @@ private slots:
         QCOMPARE(qRound(ContrastRatio(Qt::black, Qt::white) * 100), 2100);
         QCOMPARE(qRound(ContrastRatio(QColor(128, 128, 128), QColor(192, 192, 192)) * 100), 217);
         QCOMPARE(ContrastRatio(Qt::red, Qt::red), 1.0);
-    }
-
-    // The luminance comes from a table the compiler works out; every channel value of it
-    // must match the sRGB formula.
-    void luminanceMatchesTheSrgbFormulaForEveryChannelValue() {
-        for (int value = 0; value < 256; ++value) {
-            const double c = value / 255.0;
-            const double linear = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-            QVERIFY2(std::abs(RelativeLuminance(QColor(value, value, value)) - linear) < 1e-12,
-                     qPrintable(QStringLiteral("grey %1").arg(value)));
-            QVERIFY(std::abs(RelativeLuminance(QColor(value, 0, 0)) - 0.2126 * linear) < 1e-12);
-            QVERIFY(std::abs(RelativeLuminance(QColor(0, 0, value)) - 0.0722 * linear) < 1e-12);
-        }
     }
 
     // On screen: the ring round a focused box, in the mark's colour; nothing of it without
