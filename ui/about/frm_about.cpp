@@ -5,9 +5,9 @@
 
 #include "ui/about/frm_about_banner.h"
 #include "ui/instant_access_keys.h"
+#include "ui/platform/x11_taskbar.h"
 #include "ui/twips.h"
 #include "ui/version.h"
-#include "ui/platform/x11_taskbar.h"
 
 #include <QCloseEvent>
 #include <QLabel>

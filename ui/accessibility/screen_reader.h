@@ -28,7 +28,9 @@ public:
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     // The last news, which the notification gives as its name.
-    const QString& news() const { return news_; }
+    const QString& news() const {
+        return news_;
+    }
 #endif
 
 signals:

@@ -18,10 +18,10 @@ ClientArea::ClientArea(QWidget* parent)
     qApp->installEventFilter(this); // removed by Qt when the area goes
 }
 
-// Qt tells a new application palette to the application object every time, but to the
-// windows and widgets not always (once the event loop runs, Qt 6.4 leaves them out), and the
-// area's own palette, set by the style, does not follow its window's: the area listens at
-// the application.
+// A new application palette, also the desktop's scheme changing, is told to the application
+// object every time; Qt 6.4 tells it to every widget only while the platform theme's palettes
+// for particular classes are in force, and otherwise to shown windows at most. The area
+// listens at the application.
 bool ClientArea::eventFilter(QObject* watched, QEvent* event) {
     if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
         FollowScheme();

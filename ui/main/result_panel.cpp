@@ -4,8 +4,8 @@
 #include "ui/main/result_panel.h"
 
 #include "ui/accessibility/accessible_factory.h"
-#include "ui/main/result_panel_isolates.h"
 #include "ui/accessibility/screen_reader.h"
+#include "ui/main/result_panel_isolates.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -81,9 +81,7 @@ private slots:
         QVERIFY(banner.colorCount() <= 256);
     }
 
-    void notMadeBeforeTheFirstAbout() {
-        QVERIFY(!form_->findChild<frmAbout*>());
-    }
+    void notMadeBeforeTheFirstAbout() { QVERIFY(!form_->findChild<frmAbout*>()); }
 
     void showsItsTextsInPlace() {
         ShowAbout([](frmAbout* about) {

@@ -264,7 +264,8 @@ private slots:
                 kGreyedCaptionContrast);
         // Disabled boxes told apart from enabled ones.
         QVERIFY(ContrastRatio(form.color(QPalette::Disabled, QPalette::Base),
-                              form.color(QPalette::Active, QPalette::Base)) >= kDisabledBoxTellsApart);
+                              form.color(QPalette::Active, QPalette::Base)) >=
+                kDisabledBoxTellsApart);
         // A focused text box's mark against the box and the form around it.
         const QColor mark = FocusMarkColour(form);
         QVERIFY(ContrastRatio(mark, form.color(QPalette::Active, QPalette::Base)) >=
