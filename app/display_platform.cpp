@@ -3,24 +3,18 @@
 
 #include "app/display_platform.h"
 
+#include "app/command_line.h"
+
 #include <QByteArray>
 #include <QFileInfo>
 #include <QString>
 #include <QtGlobal>
-#include <xcb/xcb.h>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 namespace quorvel {
 namespace {
-
-bool XDisplayAnswers() {
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        return false;
-    }
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection); // also frees a connection in error
-    return answers;
-}
 
 bool WaylandDisplayFound() {
     const QString name = qEnvironmentVariable("WAYLAND_DISPLAY");
@@ -33,52 +27,80 @@ bool WaylandDisplayFound() {
     return QFileInfo::exists(socket);
 }
 
+// Where Qt tells of a platform that did not start.
+bool FromPlatformStart(const QMessageLogContext& context) {
+    const std::string_view category = context.category ? context.category : "";
+    return category == "qt.qpa.plugin" || category.starts_with("qt.qpa.xcb") ||
+           category.starts_with("qt.qpa.wayland");
+}
+
+void WhilePlatformStarts(QtMsgType type, const QMessageLogContext& context,
+                         const QString& message) {
+    if (type == QtFatalMsg) {
+        std::fputs(NoDisplayText().c_str(), stderr);
+        std::_Exit(kExitNoDisplay); // Qt would abort on return
+    }
+    if (!FromPlatformStart(context)) {
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    }
+}
+
 } // namespace
 
 Platform ChoosePlatform(const DisplaySituation& situation) {
     if (situation.userChosePlatform) {
         return Platform::UsersChoice;
     }
-    if (situation.xDisplayAnswers) {
-        return Platform::X11;
+    if (situation.xDisplayNamed) {
+        return situation.waylandDisplayFound ? Platform::X11ThenWayland : Platform::X11;
     }
-    if (situation.waylandDisplayFound) {
-        return Platform::Wayland;
-    }
-    return Platform::None;
+    return situation.waylandDisplayFound ? Platform::Wayland : Platform::None;
 }
 
 DisplaySituation LookAtDisplays() {
     DisplaySituation situation;
     situation.userChosePlatform = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
     if (!situation.userChosePlatform) {
-        situation.xDisplayAnswers = XDisplayAnswers();
+        situation.xDisplayNamed = !qEnvironmentVariableIsEmpty("DISPLAY");
         situation.waylandDisplayFound = WaylandDisplayFound();
     }
     return situation;
 }
 
-std::optional<std::string> ApplyPlatform(Platform platform) {
+void ApplyPlatform(Platform platform) {
     switch (platform) {
-    case Platform::UsersChoice:
-        return std::nullopt;
     case Platform::X11:
         qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("xcb"));
-        return std::nullopt;
+        break;
+    case Platform::X11ThenWayland:
+        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("xcb;wayland"));
+        break;
     case Platform::Wayland:
         qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("wayland"));
-        return std::nullopt;
+        break;
+    case Platform::UsersChoice:
     case Platform::None:
         break;
     }
+}
+
+std::string NoDisplayText() {
     const QByteArray display = qgetenv("DISPLAY");
     if (!display.isEmpty()) {
         return "quorvel: cannot open the X display '" + display.toStdString() +
                "'; set DISPLAY to a running X server, or WAYLAND_DISPLAY to a Wayland "
                "compositor's socket\n";
     }
-    return std::string("quorvel: no display to open the window on; set DISPLAY (X11) or "
-                       "WAYLAND_DISPLAY (Wayland)\n");
+    return "quorvel: no display to open the window on; set DISPLAY (X11) or WAYLAND_DISPLAY "
+           "(Wayland)\n";
+}
+
+PlatformStart::PlatformStart() {
+    qInstallMessageHandler(WhilePlatformStarts);
+}
+
+PlatformStart::~PlatformStart() {
+    qInstallMessageHandler(nullptr); // Qt's own again
 }
 
 } // namespace quorvel

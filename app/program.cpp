@@ -5,11 +5,12 @@
 
 #include "app/command_line.h"
 #include "app/display_platform.h"
-#include "ui/look.h"
+#include "ui/look/look.h"
 #include "ui/main/frm_main.h"
 
 #include <QApplication>
 #include <cstdio>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -25,13 +26,20 @@ void Print(std::FILE* stream, const std::string& text) {
     std::fputs(text.c_str(), stream);
 }
 
-int OpenMainWindow(char* programName) {
+// `platformChosen`: the program chose the platforms that Qt tries (ApplyPlatform).
+int OpenMainWindow(char* programName, bool platformChosen) {
     // Qt sees the program name only, so none of its own options can come from outside.
     int qtArgc = 1;
     char* qtArgv[] = {programName, nullptr};
     QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationName));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
-    const auto app = StartApplication(qtArgc, qtArgv);
+    const auto app = [&] {
+        std::optional<PlatformStart> watch;
+        if (platformChosen) {
+            watch.emplace();
+        }
+        return StartApplication(qtArgc, qtArgv);
+    }();
     ApplyLook(*app);
     frmMain form;
     form.show();
@@ -56,12 +64,14 @@ int RunProgram(int argc, char** argv) {
     case CommandLineRequest::OpenWindow:
         break;
     }
-    if (const auto problem = ApplyPlatform(ChoosePlatform(LookAtDisplays()))) {
-        Print(stderr, *problem);
+    const Platform platform = ChoosePlatform(LookAtDisplays());
+    if (platform == Platform::None) {
+        Print(stderr, NoDisplayText());
         return kExitNoDisplay;
     }
+    ApplyPlatform(platform);
     char fallbackName[] = "quorvel"; // argv may be empty
-    return OpenMainWindow(argc > 0 ? argv[0] : fallbackName);
+    return OpenMainWindow(argc > 0 ? argv[0] : fallbackName, platform != Platform::UsersChoice);
 }
 
 } // namespace quorvel

@@ -5,7 +5,7 @@
 // Qt's offscreen platform. Run: QT_QPA_PLATFORM=offscreen ./generate_bench
 
 #include "bench/timing_reporter.h"
-#include "ui/look.h"
+#include "ui/look/look.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/result_panel.h"
 

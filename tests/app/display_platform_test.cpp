@@ -29,7 +29,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Case{"TheUsersChoiceWinsOverEverything", {true, true, true}, Platform::UsersChoice},
         Case{"TheUsersChoiceWinsAlsoWithNoDisplay", {true, false, false}, Platform::UsersChoice},
-        Case{"XIsPreferredWhenBothAreThere", {false, true, true}, Platform::X11},
+        Case{"XFirstThenWaylandWhenBothAreThere", {false, true, true}, Platform::X11ThenWayland},
         Case{"XAlone", {false, true, false}, Platform::X11},
         Case{"WaylandOnlySessionRunsNatively", {false, false, true}, Platform::Wayland},
         Case{"NoDisplayAtAll", {false, false, false}, Platform::None}),

@@ -5,9 +5,9 @@
 
 #include "ui/about/frm_about_banner.h"
 #include "ui/instant_access_keys.h"
+#include "ui/platform/x11_taskbar.h"
 #include "ui/twips.h"
 #include "ui/version.h"
-#include "ui/x11_taskbar.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -47,7 +47,6 @@ frmAbout::frmAbout(QWidget* mainWindow)
     , cmdOk(new QPushButton(QStringLiteral("&OK"), this)) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Quorvel"));
-    setModal(true);
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(SizeFromTwips(6000, 6630));
     move(PixelsFromTwips(2025), PixelsFromTwips(735));

@@ -5,7 +5,8 @@
 
 // The About window: which program this is and where to learn more. It is made on the first
 // "About", hidden by OK, Enter or Esc and shown again where it stood; its close box
-// discards it, and the next "About" makes a new one at its starting place.
+// discards it, and the next "About" makes a new one at its starting place. Its names, lblAbout1
+// to 4, cmdOk and cmdOk_Click, follow the form's design as the main window's do (frm_main.h).
 
 #include <QDialog>
 #include <QPixmap>

@@ -6,18 +6,25 @@
 #include <cmath>
 
 namespace quorvel {
+namespace {
+
+// Two scales closer than this are the same: a ratio computed from a screen's size may miss
+// its picture's scale in the last digits.
+constexpr double kSameScale = 1e-6;
+
+} // namespace
 
 QPixmap BannerFor(double devicePixelRatio) {
     // The first picture made for this scale or a larger one; the largest past them all.
     const BannerPicture* chosen = &kBannerPictures.back();
     for (const BannerPicture& picture : kBannerPictures) {
-        if (picture.scale >= devicePixelRatio - 1e-6) {
+        if (picture.scale >= devicePixelRatio - kSameScale) {
             chosen = &picture;
             break;
         }
     }
     QImage image(QString::fromLatin1(chosen->path));
-    if (std::abs(chosen->scale - devicePixelRatio) > 1e-6) {
+    if (std::abs(chosen->scale - devicePixelRatio) > kSameScale) {
         const QSize size(static_cast<int>(std::ceil(kBannerSize.width() * devicePixelRatio)),
                          static_cast<int>(std::ceil(kBannerSize.height() * devicePixelRatio)));
         image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

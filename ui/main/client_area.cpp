@@ -2,28 +2,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/client_area.h"
 
-#include "ui/colour_scheme.h"
+#include "ui/look/look.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QStyle>
 
 namespace quorvel {
 
 ClientArea::ClientArea(QWidget* parent)
     : QWidget(parent) {
+    setProperty(kFormSurfaceProperty, true);
     setAutoFillBackground(true);
     FollowScheme();
+    qApp->installEventFilter(this); // removed by Qt when the area goes
 }
 
-void ClientArea::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ApplicationPaletteChange) {
+// A new application palette, also the desktop's scheme changing, is told to the application
+// object every time; Qt 6.4 tells it to every widget only while the platform theme's palettes
+// for particular classes are in force, and otherwise to shown windows at most. The area
+// listens at the application.
+bool ClientArea::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
         FollowScheme();
     }
-    QWidget::changeEvent(event);
+    return false;
 }
 
+// The area's palette is its own, which a new application palette does not replace: the style
+// is asked for the form's colours again.
 void ClientArea::FollowScheme() {
-    setPalette(FormPalette(QApplication::palette(this)));
+    style()->polish(this);
 }
 
 } // namespace quorvel

@@ -3,8 +3,8 @@
 #pragma once
 
 // The main window's client area below the menu bar: the form's background behind the
-// controls, in the colours that FormPalette gives for the desktop's scheme, again whenever
-// the desktop changes its scheme.
+// controls, in the form's colours that the style gives for the desktop's scheme, again
+// whenever the desktop changes its scheme.
 
 #include <QWidget>
 
@@ -17,7 +17,7 @@ public:
     explicit ClientArea(QWidget* parent = nullptr);
 
 protected:
-    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FollowScheme();

@@ -3,8 +3,8 @@
 
 #include "ui/main/drop_down_list.h"
 
-#include "ui/accessible_factory.h"
-#include "ui/screen_reader.h"
+#include "ui/accessibility/accessible_factory.h"
+#include "ui/accessibility/screen_reader.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

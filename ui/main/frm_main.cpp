@@ -190,10 +190,6 @@ frmMain::frmMain(QWidget* parent)
 
 frmMain::~frmMain() = default;
 
-frmAbout* frmMain::about() const {
-    return about_;
-}
-
 // Screen readers speak each control by its caption without the "&" marks; a text box by the
 // label, frame or check box that names it.
 void frmMain::NameForScreenReaders() {

@@ -6,6 +6,12 @@
 // The main window. modMain reads its controls into a FormValues snapshot, ComposeAnchor
 // composes the tag from it, and modMain shows the result in lblResult; the window itself
 // only places the controls and keeps the interlocks between them.
+//
+// The names of the windows, controls and handlers come from the form's design and stay as
+// its readers know them: frm a form (window), mod the module behind it, mnu a menu entry, fme
+// a frame, cbo and cmb drop-down lists, txt a text box, chk a check box, opt an option button,
+// lbl a label, cmd a command button; a handler is Control_Event (cmdExit_Click, Form_Load,
+// txtJava_Change); Label1 and Frame1 are the names the designer gave and nobody changed.
 
 #include "ui/main/mod_main.h"
 
@@ -82,10 +88,6 @@ public:
     QPushButton* const cmdReset;
     QPushButton* const cmdExit;
 
-    // The About window while it exists; nullptr before the first showing and after its
-    // close box discarded it.
-    frmAbout* about() const;
-
     const modMain& module() const { return module_; }
 
 protected:
@@ -118,7 +120,9 @@ private:
     void RefuseApostrophe(QLineEdit* statusBox);
     void KeepChosenTargetAsTabStop();
 
-    QPointer<frmAbout> about_; // a child of this window
+    // The About window, a child of this one, while it exists: none before the first showing
+    // and after its close box discarded it.
+    QPointer<frmAbout> about_;
     modMain module_;
 };
 

@@ -3,7 +3,7 @@
 
 #include "ui/main/option_button.h"
 
-#include "ui/accessible_factory.h"
+#include "ui/accessibility/accessible_factory.h"
 
 #include <QAccessibleWidget>
 #include <QGroupBox>

@@ -3,9 +3,9 @@
 
 #include "ui/main/result_panel.h"
 
-#include "ui/accessible_factory.h"
+#include "ui/accessibility/accessible_factory.h"
+#include "ui/accessibility/screen_reader.h"
 #include "ui/main/result_panel_isolates.h"
-#include "ui/screen_reader.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -3,12 +3,10 @@
 
 #include "ui/main/text_box.h"
 
-#include "ui/colour_scheme.h"
+#include "ui/look/look.h"
 
-#include <QGuiApplication>
-#include <QPainter>
+#include <QKeyEvent>
 #include <QRegion>
-#include <QStyleHints>
 #include <limits>
 
 namespace quorvel {
@@ -18,50 +16,33 @@ TextBox::TextBox(QWidget* parent)
     setMaxLength(std::numeric_limits<int>::max()); // Qt would cut the text at 32767
 }
 
-// On every key release QLineEdit restarts its cursor blinking and repaints the cursor, which
-// repaints the whole line: with megabytes of text about a second for each key, even for the
-// Alt of an access key meant for another control. A cursor that does not blink has nothing
-// to restart, so the release is left out then.
+// The keys of an access key (Alt, and a letter with Alt held) are for another control; on
+// their release QLineEdit would restart its cursor's blinking and repaint the cursor, which
+// repaints the whole line: with megabytes of text about a second for each key. Every other
+// release is QLineEdit's.
 void TextBox::keyReleaseEvent(QKeyEvent* event) {
-    if (QGuiApplication::styleHints()->cursorFlashTime() > 0) {
-        QLineEdit::keyReleaseEvent(event);
+    if (event->key() == Qt::Key_Alt || (event->modifiers() & Qt::AltModifier)) {
+        event->ignore();
         return;
     }
-    QWidget::keyReleaseEvent(event);
+    QLineEdit::keyReleaseEvent(event);
 }
 
-// A steady one-pixel caret is all that QLineEdit shows of the focus, too little to find: a
-// ring in the highlight colour goes round the focused box, over its frame.
+// The ring's frame is repainted when the focus comes or goes; the text inside it need not be.
 void TextBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    UpdateFocusMark();
+    UpdateFocusRing();
 }
 
 void TextBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    UpdateFocusMark();
+    UpdateFocusRing();
 }
 
-void TextBox::UpdateFocusMark() {
+void TextBox::UpdateFocusRing() {
     const QRegion outer(rect());
     update(outer.subtracted(QRegion(
         rect().adjusted(kFocusMarkWidth, kFocusMarkWidth, -kFocusMarkWidth, -kFocusMarkWidth))));
-}
-
-void TextBox::paintEvent(QPaintEvent* event) {
-    QLineEdit::paintEvent(event);
-    if (!hasFocus()) {
-        return;
-    }
-    QPainter painter(this);
-    const QColor mark = FocusMarkColour(palette());
-    const QRect whole = rect();
-    painter.fillRect(whole.left(), whole.top(), whole.width(), kFocusMarkWidth, mark);
-    painter.fillRect(whole.left(), whole.bottom() - kFocusMarkWidth + 1, whole.width(),
-                     kFocusMarkWidth, mark);
-    painter.fillRect(whole.left(), whole.top(), kFocusMarkWidth, whole.height(), mark);
-    painter.fillRect(whole.right() - kFocusMarkWidth + 1, whole.top(), kFocusMarkWidth,
-                     whole.height(), mark);
 }
 
 } // namespace quorvel

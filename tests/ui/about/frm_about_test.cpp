@@ -7,10 +7,12 @@
 #include "tests/ui/support/main_window_fixture.h"
 #include "tests/ui/support/ui_test_support.h"
 #include "ui/about/frm_about.h"
-#include "ui/look.h"
+#include "ui/look/look.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/result_panel.h"
 
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -79,10 +81,7 @@ private slots:
         QVERIFY(banner.colorCount() <= 256);
     }
 
-    void notMadeBeforeTheFirstAbout() {
-        QVERIFY(!form_->about());
-        QVERIFY(!form_->findChild<frmAbout*>());
-    }
+    void notMadeBeforeTheFirstAbout() { QVERIFY(!form_->findChild<frmAbout*>()); }
 
     void showsItsTextsInPlace() {
         ShowAbout([](frmAbout* about) {
@@ -152,6 +151,40 @@ private slots:
         QTRY_COMPARE(showings, 1);
     }
 
+    // OK's access key hides the window at once: what is typed right after it goes to the main
+    // window, to the box that had the focus before "About", and none of it to the About window.
+    void keysTypedRightAfterItsAccessKeyLandInTheMainWindow() {
+        form_->txtURL->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), form_->txtURL);
+        QString typedInAbout;
+        ShowAbout([&](frmAbout* about) {
+            struct Recorder : QObject {
+                QString* typed;
+                bool eventFilter(QObject*, QEvent* event) override {
+                    if (event->type() == QEvent::KeyPress) {
+                        *typed += static_cast<QKeyEvent*>(event)->text();
+                    }
+                    return false;
+                }
+            } recorder;
+            recorder.typed = &typedInAbout;
+            about->cmdOk->installEventFilter(&recorder); // the About window's one focus
+            QTest::keyClick(about, Qt::Key_O, Qt::AltModifier);
+            // At once, as a window manager does, the focus goes to the top window still shown
+            // (Qt's offscreen platform leaves that to the test); Qt's own click would hide the
+            // About window 100 ms later. Then each key goes to the window with the focus.
+            if (!about->isVisible()) {
+                form_->activateWindow();
+            }
+            QCoreApplication::processEvents();
+            for (const char letter : {'a', 'b', 'c'}) {
+                QTest::keyClick(QGuiApplication::focusWindow(), letter);
+            }
+        });
+        QCOMPARE(typedInAbout, QString());
+        QCOMPARE(form_->txtURL->text(), QStringLiteral("abc"));
+    }
+
     void hidingKeepsTheSameWindowWhereItStood_data() {
         QTest::addColumn<QString>("how");
         QTest::newRow("OK") << "OK";
@@ -171,7 +204,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(first);
         QVERIFY(first->isHidden());
-        QCOMPARE(form_->about(), first.data());
+        QCOMPARE(form_->findChild<frmAbout*>(), first.data());
 
         ShowAbout(
             [&](frmAbout* about) {
@@ -191,10 +224,10 @@ private slots:
             "close box");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!first);
-        QVERIFY(!form_->about());
+        QVERIFY(!form_->findChild<frmAbout*>());
 
         ShowAbout([&](frmAbout* about) { QCOMPARE(about->pos(), QPoint(135, 49)); });
-        QVERIFY(form_->about());
+        QVERIFY(form_->findChild<frmAbout*>());
     }
 };
 

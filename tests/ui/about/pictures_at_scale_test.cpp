@@ -8,7 +8,7 @@
 #include "tests/ui/support/picture_compare.h"
 #include "tests/ui/support/ui_test_support.h"
 #include "ui/about/frm_about.h"
-#include "ui/look.h"
+#include "ui/look/look.h"
 #include "ui/main/frm_main.h"
 #include "ui/window_icon.h"
 

@@ -9,7 +9,7 @@
 #include "tests/ui/support/main_window_fixture.h"
 #include "tests/ui/support/picture_compare.h"
 #include "tests/ui/support/ui_test_support.h"
-#include "ui/look.h"
+#include "ui/look/look.h"
 #include "ui/main/frm_main.h"
 
 #include <QAbstractButton>

@@ -8,7 +8,7 @@
 //   QUORVEL_MONKEY_ACTIONS=N   how many actions (10000 by default)
 
 #include "tests/ui/support/ui_test_support.h"
-#include "ui/look.h"
+#include "ui/look/look.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/qt_text.h"
 #include "ui/main/result_panel.h"

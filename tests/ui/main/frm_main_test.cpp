@@ -7,7 +7,7 @@
 #include "compose/fixed_lists.h"
 #include "tests/ui/support/main_window_fixture.h"
 #include "tests/ui/support/ui_test_support.h"
-#include "ui/look.h"
+#include "ui/look/look.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/qt_text.h"
 #include "ui/main/result_panel.h"

@@ -8,10 +8,10 @@
 #include "tests/ui/support/main_window_fixture.h"
 #include "tests/ui/support/ui_test_support.h"
 #include "ui/about/frm_about.h"
-#include "ui/look.h"
+#include "ui/accessibility/screen_reader.h"
+#include "ui/look/look.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/result_panel.h"
-#include "ui/screen_reader.h"
 
 #include <QAccessible>
 #include <QComboBox>

@@ -9,7 +9,7 @@
 // window declares its own init() and cleanup() and calls these from them.
 
 #include "tests/ui/support/ui_test_support.h"
-#include "ui/look.h"
+#include "ui/look/look.h"
 #include "ui/main/frm_main.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/font_scale.h"
+#include "ui/look/font_scale.h"
 
 #include <QFont>
 #include <QStringList>

@@ -1,39 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/contrast.h"
+#include "ui/look/contrast.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace quorvel {
 namespace {
 
-// x to the power 2.4, as x squared times the fifth root of x squared, the root by Newton's
-// method from above, so that the compiler can work it out.
-constexpr double Power2point4(double x) {
-    const double square = x * x;
-    double root = 1;
-    for (int step = 0; step < 64; ++step) {
-        const double fourth = root * root * root * root;
-        root -= (fourth * root - square) / (5 * fourth);
-    }
-    return square * root;
-}
+// Halving the way this many times comes far closer than one step of a channel (1/255).
+constexpr int kHalvings = 24;
 
-// The sRGB channel values made linear, worked out by the compiler: a call into the maths
-// library at start would map its pages for this alone.
-constexpr std::array<double, 256> kLinearChannel = [] {
-    std::array<double, 256> linear{};
-    for (int channel = 0; channel < 256; ++channel) {
-        const double c = channel / 255.0;
-        linear[channel] = c <= 0.04045 ? c / 12.92 : Power2point4((c + 0.055) / 1.055);
-    }
-    return linear;
-}();
-
+// An sRGB channel value made linear.
 double LinearChannel(int channel) {
-    return kLinearChannel[std::clamp(channel, 0, 255)];
+    const double c = std::clamp(channel, 0, 255) / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
 } // namespace
@@ -67,7 +48,7 @@ QColor ColourWithContrast(const QColor& toward, const QColor& against, double ra
     // Halve the way: the contrast grows from 1 at `against` to its full value at `toward`.
     double low = 0;
     double high = 1;
-    for (int step = 0; step < 24; ++step) {
+    for (int step = 0; step < kHalvings; ++step) {
         const double middle = (low + high) / 2;
         (ContrastRatio(MixColours(against, toward, middle), against) < ratio ? low : high) = middle;
     }

@@ -3,7 +3,7 @@
 
 // The factor by which the form follows the desktop's chosen text size.
 
-#include "ui/font_scale.h"
+#include "ui/look/font_scale.h"
 
 #include <QFont>
 #include <QTest>

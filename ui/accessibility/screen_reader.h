@@ -26,14 +26,19 @@ public:
     // Qt drops the news at once while no assistive technology listens.
     void Tell(const QString& news);
 
-    const QString& news() const { return news_; }
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // The last news, which the notification gives as its name.
+    const QString& news() const {
+        return news_;
+    }
+#endif
 
 signals:
     void told(const QString& news);
 
 private:
-    QString news_;
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    QString news_;
     QAccessible::Id id_ = 0; // the notification's accessible object, made at the first news
 #endif
 };

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/x11_taskbar.h"
+#include "ui/platform/x11_taskbar.h"
 
 #include <QGuiApplication>
 #include <QWidget>

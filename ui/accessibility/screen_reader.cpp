@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/screen_reader.h"
+#include "ui/accessibility/screen_reader.h"
 
 #include <QAccessibleInterface>
 
@@ -49,12 +49,12 @@ void ScreenReaderNotice::Tell(const QString& news) {
     if (news.isEmpty()) {
         return;
     }
-    news_ = news;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // An announcement is what screen readers present as news, whatever has the focus.
     QAccessibleAnnouncementEvent announcement(parent(), news);
     QAccessible::updateAccessibility(&announcement);
 #else
+    news_ = news;
     if (id_ == 0) {
         // Qt's accessibility cache owns the object from here and drops it with this one.
         id_ = QAccessible::registerAccessibleInterface(new NoticeAccessible(this));

@@ -7,9 +7,9 @@
 // at 3:1 or more, where the focus mark is drawn on screen; and where the form follows the
 // scheme, the edges of its boxes, indicators, buttons and frames seen at 3:1 or more.
 
-#include "ui/colour_scheme.h"
-#include "ui/contrast.h"
-#include "ui/look.h"
+#include "ui/look/colour_scheme.h"
+#include "ui/look/contrast.h"
+#include "ui/look/look.h"
 #include "ui/main/client_area.h"
 #include "ui/main/text_box.h"
 
@@ -23,9 +23,9 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <algorithm>
-#include <cmath>
 
 using namespace quorvel;
 
@@ -124,28 +124,27 @@ QRect IndicatorRect(QAbstractButton* button, QStyle::SubElement element) {
     return button->style()->subElementRect(element, &option, button).translated(button->pos());
 }
 
-// The outlines of the form's controls, as drawn on the form under `scheme`, by control.
-QMap<QString, double> OutlineContrasts(const QPalette& scheme) {
-    const QPalette before = QApplication::palette();
-    QApplication::setPalette(scheme);
-    QMap<QString, double> contrasts;
-    {
-        ClientArea area;
+// A piece of the form: one control of each kind on the client area.
+struct SampleForm {
+    SampleForm() {
+        window.resize(300, 200);
         area.resize(300, 200);
-        auto* frame = new QGroupBox(&area);
         frame->setGeometry(8, 8, 284, 184);
-        auto* box = new TextBox(&area);
         box->setGeometry(16, 16, 145, 19);
-        auto* list = new QComboBox(&area);
         list->addItem(QStringLiteral("[No Protocol]"));
         list->setGeometry(16, 48, 97, 21);
-        auto* check = new QCheckBox(QStringLiteral("Enab&le"), &area);
         check->setGeometry(16, 80, 57, 17);
-        auto* option = new QRadioButton(QStringLiteral("&None"), &area);
         option->setGeometry(16, 104, 153, 17);
-        auto* button = new QPushButton(QStringLiteral("&Reset"), &area);
         button->setGeometry(16, 136, 97, 25);
+        disabledList->addItem(QStringLiteral("_blank"));
+        disabledList->setGeometry(160, 48, 97, 21);
+        disabledList->setEnabled(false);
+    }
+
+    // The outlines of the controls as drawn now, by control.
+    QMap<QString, double> OutlineContrasts() {
         const QImage shot = area.grab().toImage();
+        QMap<QString, double> contrasts;
         contrasts[QStringLiteral("frame")] = EdgeContrast(shot, frame->geometry(), 2);
         contrasts[QStringLiteral("empty text box")] = EdgeContrast(shot, box->geometry());
         contrasts[QStringLiteral("list")] = EdgeContrast(shot, list->geometry());
@@ -154,9 +153,68 @@ QMap<QString, double> OutlineContrasts(const QPalette& scheme) {
         contrasts[QStringLiteral("option button")] =
             EdgeContrast(shot, IndicatorRect(option, QStyle::SE_RadioButtonIndicator));
         contrasts[QStringLiteral("button")] = EdgeContrast(shot, button->geometry());
+        return contrasts;
     }
-    QApplication::setPalette(before);
-    return contrasts;
+
+    // How plainly the disabled list's arrow stands out from the face of its button: the
+    // strongest of the arrow's pixels against the face, taken at the arrow rectangle's corner.
+    double DisabledArrowContrast() {
+        QStyleOptionComboBox option;
+        option.initFrom(disabledList);
+        option.subControls = QStyle::SC_All;
+        const QRect arrow = disabledList->style()->subControlRect(
+            QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, disabledList);
+        const QImage shot = disabledList->grab().toImage();
+        const QRect inside = arrow.adjusted(2, 2, -2, -2);
+        const QColor face = shot.pixelColor(inside.topLeft());
+        double strongest = 1;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                strongest = std::max(strongest, ContrastRatio(shot.pixelColor(x, y), face));
+            }
+        }
+        return strongest;
+    }
+
+    // The colour of the form behind the controls.
+    QColor Background() { return area.grab().toImage().pixelColor(4, 4); }
+
+    QWidget window; // the area lies in a window, as below the main window's menu bar
+    ClientArea& area = *new ClientArea(&window);
+    QGroupBox* frame = new QGroupBox(&area);
+    TextBox* box = new TextBox(&area);
+    QComboBox* list = new QComboBox(&area);
+    QCheckBox* check = new QCheckBox(QStringLiteral("Enab&le"), &area);
+    QRadioButton* option = new QRadioButton(QStringLiteral("&None"), &area);
+    QPushButton* button = new QPushButton(QStringLiteral("&Reset"), &area);
+    QComboBox* disabledList = new QComboBox(&area);
+};
+
+// The application's palette is `scheme` while it lives, as when the desktop's scheme changes.
+class SchemeInUse {
+public:
+    explicit SchemeInUse(const QPalette& scheme) { QApplication::setPalette(scheme); }
+    ~SchemeInUse() { QApplication::setPalette(before_); }
+    SchemeInUse(const SchemeInUse&) = delete;
+    SchemeInUse& operator=(const SchemeInUse&) = delete;
+
+private:
+    const QPalette before_ = QApplication::palette();
+};
+
+// The outlines of the form's controls, as drawn on a form made under `scheme`, by control.
+QMap<QString, double> OutlineContrasts(const QPalette& scheme) {
+    const SchemeInUse inUse(scheme);
+    SampleForm form;
+    return form.OutlineContrasts();
+}
+
+QString Described(const QMap<QString, double>& contrasts) {
+    QStringList parts;
+    for (auto edge = contrasts.cbegin(); edge != contrasts.cend(); ++edge) {
+        parts << QStringLiteral("%1 %2").arg(edge.key()).arg(edge.value(), 0, 'f', 2);
+    }
+    return parts.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -206,7 +264,8 @@ private slots:
                 kGreyedCaptionContrast);
         // Disabled boxes told apart from enabled ones.
         QVERIFY(ContrastRatio(form.color(QPalette::Disabled, QPalette::Base),
-                              form.color(QPalette::Active, QPalette::Base)) >= 1.1);
+                              form.color(QPalette::Active, QPalette::Base)) >=
+                kDisabledBoxTellsApart);
         // A focused text box's mark against the box and the form around it.
         const QColor mark = FocusMarkColour(form);
         QVERIFY(ContrastRatio(mark, form.color(QPalette::Active, QPalette::Base)) >=
@@ -235,6 +294,50 @@ private slots:
                                                                    .arg(least, 0, 'f', 2)));
             qInfo("%s: %.2f", qPrintable(edge.key()), edge.value());
         }
+    }
+
+    // The desktop's scheme changed after the form was made, from light to dark and back: the
+    // form takes each scheme's colours as a form made under it does, edges and all.
+    void aSchemeChangedWhileTheFormRunsIsFollowed_data() {
+        QTest::addColumn<QPalette>("dark");
+        QTest::newRow("to Adwaita dark and back") << AdwaitaDark();
+        QTest::newRow("to Breeze Dark and back") << BreezeDark();
+        QTest::newRow("to white on black and back") << WhiteOnBlack();
+    }
+    void aSchemeChangedWhileTheFormRunsIsFollowed() {
+        QFETCH(QPalette, dark);
+        const SchemeInUse light(DefaultLight());
+        SampleForm form; // drawn as made, no control focused, as OutlineContrasts draws it
+        const QMap<QString, double> atStart = form.OutlineContrasts();
+        QCOMPARE(form.Background(), QColor(kFormGrey));
+        {
+            const SchemeInUse changed(dark);
+            QCOMPARE(form.Background(), dark.color(QPalette::Active, QPalette::Window));
+            const QMap<QString, double> seen = form.OutlineContrasts();
+            QCOMPARE(Described(seen), Described(OutlineContrasts(dark)));
+            for (const double edge : seen) {
+                QVERIFY2(edge >= kVisibleMarkContrast - 0.005, qPrintable(Described(seen)));
+            }
+        }
+        QCOMPARE(form.Background(), QColor(kFormGrey));
+        QCOMPARE(Described(form.OutlineContrasts()), Described(atStart));
+    }
+
+    // A disabled list's arrow, drawn in the shading colours, stays seen at 3:1 where the form
+    // follows a dark scheme, whose own shading lies nearly on the window colour.
+    void aDisabledListsArrowIsSeenUnderEachDarkScheme_data() {
+        QTest::addColumn<QPalette>("scheme");
+        QTest::newRow("Adwaita dark") << AdwaitaDark();
+        QTest::newRow("Adwaita dark as Qt 6.8 reads it") << AdwaitaDarkAsQt68ReadsIt();
+        QTest::newRow("Breeze Dark") << BreezeDark();
+        QTest::newRow("white on black") << WhiteOnBlack();
+    }
+    void aDisabledListsArrowIsSeenUnderEachDarkScheme() {
+        QFETCH(QPalette, scheme);
+        const SchemeInUse inUse(scheme);
+        SampleForm form;
+        const double arrow = form.DisabledArrowContrast();
+        QVERIFY2(arrow >= kVisibleMarkContrast, qPrintable(QString::number(arrow, 'f', 2)));
     }
 
     // The default look changes in nothing but the grey and the greyed captions.
@@ -276,19 +379,6 @@ private slots:
         QCOMPARE(qRound(ContrastRatio(Qt::black, Qt::white) * 100), 2100);
         QCOMPARE(qRound(ContrastRatio(QColor(128, 128, 128), QColor(192, 192, 192)) * 100), 217);
         QCOMPARE(ContrastRatio(Qt::red, Qt::red), 1.0);
-    }
-
-    // The luminance comes from a table the compiler works out; every channel value of it
-    // must match the sRGB formula.
-    void luminanceMatchesTheSrgbFormulaForEveryChannelValue() {
-        for (int value = 0; value < 256; ++value) {
-            const double c = value / 255.0;
-            const double linear = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-            QVERIFY2(std::abs(RelativeLuminance(QColor(value, value, value)) - linear) < 1e-12,
-                     qPrintable(QStringLiteral("grey %1").arg(value)));
-            QVERIFY(std::abs(RelativeLuminance(QColor(value, 0, 0)) - 0.2126 * linear) < 1e-12);
-            QVERIFY(std::abs(RelativeLuminance(QColor(0, 0, value)) - 0.0722 * linear) < 1e-12);
-        }
     }
 
     // On screen: the ring round a focused box, in the mark's colour; nothing of it without

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/colour_scheme.h"
+#include "ui/look/colour_scheme.h"
 
-#include "ui/contrast.h"
+#include "ui/look/contrast.h"
 
 #include <algorithm>
 
@@ -65,9 +65,7 @@ QPalette FormPalette(const QPalette& scheme) {
         palette.setColor(QPalette::Window, QColor(kFormGrey));
         palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(kGreyedCaption));
         palette.setColor(QPalette::Disabled, QPalette::Text, QColor(kGreyedCaption));
-        // Only where the scheme shows no difference at all: the light schemes' own boxes
-        // (white and light grey) stay as they are.
-        KeepDisabledBoxesApart(palette, 1.1);
+        KeepDisabledBoxesApart(palette, kDisabledBoxTellsApart);
         return palette;
     }
     // The scheme's own window colour, also for the disabled controls on it.

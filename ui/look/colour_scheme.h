@@ -25,6 +25,9 @@ inline constexpr QRgb kGreyedCaption = 0x808080;
 inline constexpr double kDisabledTextContrast = 3.0;
 // A disabled text box's background against an enabled one's, where the scheme gives none.
 inline constexpr double kDisabledBoxContrast = 1.5;
+// On the grey form, the least difference between them below which a scheme is taken to give
+// none: the light schemes' own white and light grey boxes stay as they are.
+inline constexpr double kDisabledBoxTellsApart = 1.1;
 // The outlines' shading on a followed scheme: the shadow side a little above the mark
 // contrast (3:1), which the smoothed rim of an option button would otherwise fall short of,
 // the lit side further, so that raised and sunken still read as such.
