@@ -4,7 +4,6 @@
 
 // The tests of the pictures on a scaled screen (run with QT_SCALE_FACTOR 1, 1.25, 1.5 and 2).
 
-#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 
