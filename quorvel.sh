@@ -103,6 +103,8 @@ labels_for() {
         case $preset:$tier in
             sanitize:package | sanitize:fuzz | fuzz:ui | fuzz:e2e | fuzz:package | fuzz:unit) ;;
             default:fuzz) ;;
+            # The widget tier's pictures and caption measures, which the package build leaves out.
+            *:ui) picked+=(ui look) ;;
             *) picked+=("$tier") ;;
         esac
     done

@@ -151,37 +151,25 @@ private slots:
         QTRY_COMPARE(showings, 1);
     }
 
-    // OK's access key hides the window at once: what is typed right after it goes to the main
-    // window, to the box that had the focus before "About", and none of it to the About window.
+    // OK's access key hides the window at once, not after a pressed look: what is typed right
+    // after it goes to the main window, to the box that had the focus before "About".
     void keysTypedRightAfterItsAccessKeyLandInTheMainWindow() {
         form_->txtURL->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), form_->txtURL);
-        QString typedInAbout;
+        bool hiddenAtOnce = false;
         ShowAbout([&](frmAbout* about) {
-            struct Recorder : QObject {
-                QString* typed;
-                bool eventFilter(QObject*, QEvent* event) override {
-                    if (event->type() == QEvent::KeyPress) {
-                        *typed += static_cast<QKeyEvent*>(event)->text();
-                    }
-                    return false;
-                }
-            } recorder;
-            recorder.typed = &typedInAbout;
-            about->cmdOk->installEventFilter(&recorder); // the About window's one focus
+            // Access keys reach only the window with the focus.
+            QVERIFY(QTest::qWaitForWindowActive(about));
+            QTRY_COMPARE(QGuiApplication::focusWindow(), about->windowHandle());
+            QTRY_VERIFY(about->cmdOk->hasFocus());
             QTest::keyClick(about, Qt::Key_O, Qt::AltModifier);
-            // At once, as a window manager does, the focus goes to the top window still shown
-            // (Qt's offscreen platform leaves that to the test); Qt's own click would hide the
-            // About window 100 ms later. Then each key goes to the window with the focus.
-            if (!about->isVisible()) {
-                form_->activateWindow();
-            }
-            QCoreApplication::processEvents();
-            for (const char letter : {'a', 'b', 'c'}) {
-                QTest::keyClick(QGuiApplication::focusWindow(), letter);
-            }
+            hiddenAtOnce = !about->isVisible();
         });
-        QCOMPARE(typedInAbout, QString());
+        QVERIFY2(hiddenAtOnce, "the About window was still shown right after Alt+O");
+        // As a window manager does, the focus goes back to the main window.
+        form_->activateWindow();
+        QTRY_COMPARE(QApplication::focusWidget(), form_->txtURL);
+        QTest::keyClicks(form_->txtURL, "abc");
         QCOMPARE(form_->txtURL->text(), QStringLiteral("abc"));
     }
 

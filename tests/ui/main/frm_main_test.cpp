@@ -735,31 +735,6 @@ private slots:
             QStringLiteral("the words that follow")));
     }
 
-    void everyCaptionFitsItsControl() {
-        const auto fits = [](const QWidget* control, const QString& text, int width, int height,
-                             int flags) {
-            const QRect needed = control->fontMetrics().boundingRect(
-                QRect(0, 0, width, 10000), flags | Qt::TextShowMnemonic, text);
-            return needed.width() <= width && needed.height() <= height;
-        };
-        for (const QLabel* label : form_->surface->findChildren<QLabel*>()) {
-            if (label->objectName().isEmpty()) {
-                continue;
-            }
-            QVERIFY2(fits(label, label->text(), label->width(), label->height(),
-                          label->wordWrap() ? Qt::TextWordWrap : 0),
-                     qPrintable(label->objectName()));
-        }
-        for (const QAbstractButton* button : form_->surface->findChildren<QAbstractButton*>()) {
-            QVERIFY2(button->sizeHint().width() <= button->width(),
-                     qPrintable(button->objectName()));
-        }
-        for (const QGroupBox* frame : form_->surface->findChildren<QGroupBox*>()) {
-            QVERIFY2(fits(frame, frame->title(), frame->width() - 16, frame->height(), 0),
-                     qPrintable(frame->objectName()));
-        }
-    }
-
     void eachBoxCarriesALongTextIntoTheTag_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QStringList>("first");
