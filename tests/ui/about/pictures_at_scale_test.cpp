@@ -5,12 +5,12 @@
 // banner is the picture made for that scale, shown pixel for pixel, and the window icon
 // has a picture of its own for every size it is asked for, at 1 and at 2.
 
+#include "resources/window_icon_pictures.h"
 #include "tests/ui/support/picture_compare.h"
 #include "tests/ui/support/ui_test_support.h"
 #include "ui/about/frm_about.h"
 #include "ui/look.h"
 #include "ui/main/frm_main.h"
-#include "ui/window_icon.h"
 
 #include <QAction>
 #include <QDir>
@@ -80,8 +80,8 @@ private slots:
 
     void windowIconHasAPictureForEachSizeAskedFor_data() {
         QTest::addColumn<int>("size");
-        for (const int size : kWindowIconSizes) {
-            QTest::addRow("%d x %d", size, size) << size;
+        for (const WindowIconPicture& picture : WindowIconPictures()) {
+            QTest::addRow("%d x %d", picture.size, picture.size) << picture.size;
         }
     }
 
