@@ -27,10 +27,15 @@ memory() {
          $1 == "Anonymous:" {anon = $2} END {print pss, private, anon}' "/proc/$1/smaps_rollup"
 }
 
-# Waits until process PID shows a visible window titled exactly TITLE.
+# Waits until process PID shows a visible window titled exactly TITLE; a process that ends
+# first ends the measure.
 wait_for_window() {
     local pid=$1 title=$2
     until xdotool search --all --onlyvisible --pid "$pid" --name "^$title\$" >/dev/null 2>&1; do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            echo "startup.sh: $title (process $pid) ended before showing its window" >&2
+            exit 1
+        fi
         sleep 0.005
     done
 }

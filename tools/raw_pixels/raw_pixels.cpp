@@ -15,6 +15,7 @@
 #include <QSet>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 namespace {
