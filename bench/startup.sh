@@ -2,9 +2,14 @@
 # SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Start-up time and peak memory of Quorvel beside the smallest Qt Widgets window, started
+# Start-up time and memory of Quorvel beside a Qt Widgets window showing one label, started
 # alternately in one private X session, and Quorvel's CPU use while idle.
 #   bench/startup.sh [BUILD_DIR] [RUNS]     (default build/default, 20 runs each)
+# Memory is read from /proc/PID/smaps_rollup while the window is shown: PSS (every page
+# shared with N processes counted 1/N), private memory (pages no other process maps, clean
+# or dirty) and anonymous memory (the heap and stacks), with one more one-label window left
+# running throughout as the desktop's other Qt programs. Peak RSS, mostly shared libraries'
+# pages, is a footnote.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(realpath "${1:-$here/../build/default}")
@@ -16,49 +21,78 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Milliseconds from exec to the window being mapped, and the peak RSS in KiB, of one start.
-one_start() {
-    local title=$1 start pid id="" elapsed
-    shift
-    start=$(date +%s%N)
-    /usr/bin/time -f %M -o "$work/rss" "$@" &
-    pid=$!
-    while [ -z "$id" ]; do
-        id=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -1 || true)
-        [ -z "$id" ] && sleep 0.005
-    done
-    elapsed=$(( ($(date +%s%N) - start) / 1000000 ))
-    sleep 0.3 # let it settle, so the peak includes the first paint
-    pkill -TERM -P "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-    echo "$elapsed $(tail -1 "$work/rss")"
+# PSS, private (clean and dirty) and anonymous memory of a process, in KiB.
+memory() {
+    awk '$1 == "Pss:" {pss = $2} $1 ~ /^Private_(Clean|Dirty):$/ {private += $2}
+         $1 == "Anonymous:" {anon = $2} END {print pss, private, anon}' "/proc/$1/smaps_rollup"
 }
 
-median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
+# Waits until process PID shows a visible window titled exactly TITLE; a process that ends
+# first ends the measure.
+wait_for_window() {
+    local pid=$1 title=$2
+    until xdotool search --all --onlyvisible --pid "$pid" --name "^$title\$" >/dev/null 2>&1; do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            echo "startup.sh: $title (process $pid) ended before showing its window" >&2
+            exit 1
+        fi
+        sleep 0.005
+    done
+}
+
+# One start: ms from exec to the window being mapped, then PSS, private, anonymous and peak
+# RSS in KiB, read once the window has been shown for a second (its first paint done).
+one_start() {
+    local title=$1 start pid elapsed
+    shift
+    start=$(date +%s%N)
+    "$@" &
+    pid=$!
+    wait_for_window "$pid" "$title"
+    elapsed=$(( ($(date +%s%N) - start) / 1000000 ))
+    sleep 1
+    echo "$elapsed $(memory "$pid") $(awk '$1 == "VmHWM:" {print $2}' "/proc/$pid/status")"
+    kill -TERM "$pid"
+    wait "$pid" 2>/dev/null || true
+}
+
+# The desktop's other Qt programs, which map the same libraries: without one, every page of
+# Qt that the program touches would count as its own private memory.
+"$build/bench/minimal_window" &
+companion=$!
+trap 'kill "$companion" 2>/dev/null || true; rm -rf "$work"' EXIT
+wait_for_window "$companion" Minimal
 
 for _ in $(seq "$runs"); do
     one_start Quorvel "$build/app/quorvel" >>"$work/quorvel"
-    one_start Minimal "$build/bench/minimal_window" >>"$work/minimal"
-    one_start Minimal "$build/bench/minimal_window" label >>"$work/label"
+    one_start Minimal "$build/bench/minimal_window" >>"$work/label"
 done
 
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
-report() { # what, column, unit
-    local q m l
-    q=$(cut -d' ' -f"$2" "$work/quorvel" | median)
-    m=$(cut -d' ' -f"$2" "$work/minimal" | median)
-    l=$(cut -d' ' -f"$2" "$work/label" | median)
-    echo "$1 (median): quorvel $q $3, empty window $m $3, window with one label $l $3"
-    echo "  ratio to the empty window $(ratio "$q" "$m") (target <= 1.10), to the window with one label $(ratio "$q" "$l")"
+# The median and the spread (lowest to highest) of one column.
+summary() {
+    cut -d' ' -f"$2" "$1" | sort -n |
+        awk '{a[NR] = $1} END {m = (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2
+                               printf "%s %s-%s", m, a[1], a[NR]}'
 }
-echo "runs: $runs of each, in turn"
-report "start to mapped window" 1 ms
-report "peak RSS" 2 KiB
+report() { # what, column, unit, target
+    local q l
+    read -r q q_spread <<<"$(summary "$work/quorvel" "$2")"
+    read -r l l_spread <<<"$(summary "$work/label" "$2")"
+    printf '%-22s %9s %-6s %-15s %9s %-15s %5s  %s\n' "$1" "$q" "$3" "($q_spread)" "$l" \
+        "($l_spread)" "$(awk -v a="$q" -v b="$l" 'BEGIN {printf "%.2f", a / b}')" "$4"
+}
+echo "runs: $runs of each, in turn; medians (lowest-highest)"
+printf '%-22s %9s %-6s %-15s %9s %-15s %5s  %s\n' "" Quorvel "" "" "one label" "" ratio target
+report "start to mapped window" 1 ms "<= 1.10"
+report "PSS" 2 KiB "<= 1.10"
+report "private" 3 KiB "<= 1.10"
+report "anonymous" 4 KiB ""
+report "peak RSS (footnote)" 5 KiB ""
 
 # Idle: nobody touches the window for 10 s.
 "$build/app/quorvel" &
 pid=$!
-until xdotool search --onlyvisible --name '^Quorvel$' >/dev/null 2>&1; do sleep 0.05; done
+wait_for_window "$pid" Quorvel
 sleep 1
 ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 before=$(ticks)

@@ -4,9 +4,11 @@
 #
 # The window icon as the window manager gets it (_NET_WM_ICON): a picture at each size that
 # title bars, task switchers and docks use, so none of them blows up the 32 x 32 icon.
-#   with_x_session.sh window_icon_e2e.sh PATH/TO/quorvel [SCREENSHOT_DIR]
+#   QUORVEL_WINDOW_ICON_SIZES="16 24 ..." with_x_session.sh window_icon_e2e.sh PATH/TO/quorvel [SCREENSHOT_DIR]
+# The sizes are those resources/CMakeLists.txt lists.
 set -euo pipefail
 QUORVEL=$1
+read -r -a sizes <<<"${QUORVEL_WINDOW_ICON_SIZES:?the window icon sizes to expect}"
 source "$(dirname "$0")/e2e_lib.sh"
 trap 'stop_app' EXIT
 
@@ -14,7 +16,7 @@ start_app
 icons() { xprop -id "$main_window" _NET_WM_ICON 2>/dev/null | grep -o 'Icon ([0-9]* x [0-9]*)'; }
 has_icons() { [ -n "$(icons)" ]; }
 wait_until has_icons || fail "the main window has no _NET_WM_ICON"
-for size in 16 24 32 48 64 128; do
+for size in "${sizes[@]}"; do
     icons | grep -qx "Icon ($size x $size)" ||
         fail "no $size x $size picture in _NET_WM_ICON; it holds: $(icons | tr '\n' ' ')"
 done

@@ -13,8 +13,8 @@
 #include "ui/main/result_panel.h"
 #include "ui/main/text_box.h"
 #include "ui/main/warning_box.h"
+#include "ui/platform/window_icon.h"
 #include "ui/twips.h"
-#include "ui/window_icon.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -6,12 +6,12 @@
 // every size it is asked for. How Qt puts them on the screen, pixel for pixel, is
 // tests/ui/look/pictures_on_screen_test.cpp.
 
+#include "resources/window_icon_pictures.h"
 #include "tests/ui/support/scaled_pictures.h"
 #include "tests/ui/support/ui_test_support.h"
 #include "ui/about/frm_about.h"
 #include "ui/look/look.h"
 #include "ui/main/frm_main.h"
-#include "ui/window_icon.h"
 
 #include <QTest>
 #include <cmath>
@@ -46,8 +46,8 @@ private slots:
 
     void windowIconHasAPictureForEachSizeAskedFor_data() {
         QTest::addColumn<int>("size");
-        for (const int size : kWindowIconSizes) {
-            QTest::addRow("%d x %d", size, size) << size;
+        for (const WindowIconPicture& picture : WindowIconPictures()) {
+            QTest::addRow("%d x %d", picture.size, picture.size) << picture.size;
         }
     }
 

@@ -6,13 +6,13 @@
 // the window icon of each size is its own picture, at 1 and at 2. Qt's painting on a scaled
 // screen may change with a Qt release, so this is not run at package build.
 
+#include "resources/window_icon_pictures.h"
 #include "tests/ui/support/picture_compare.h"
 #include "tests/ui/support/scaled_pictures.h"
 #include "tests/ui/support/ui_test_support.h"
 #include "ui/about/frm_about.h"
 #include "ui/look/look.h"
 #include "ui/main/frm_main.h"
-#include "ui/window_icon.h"
 
 #include <QAction>
 #include <QDir>
@@ -63,8 +63,8 @@ private slots:
 
     void windowIconIsItsPictureAtEachSize_data() {
         QTest::addColumn<int>("size");
-        for (const int size : kWindowIconSizes) {
-            QTest::addRow("%d x %d", size, size) << size;
+        for (const WindowIconPicture& picture : WindowIconPictures()) {
+            QTest::addRow("%d x %d", picture.size, picture.size) << picture.size;
         }
     }
 
