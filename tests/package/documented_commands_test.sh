@@ -7,9 +7,9 @@
 # VARIABLE=value) works on a fresh checkout at least until it starts its work. Each runs in a
 # throwaway clone of the checkout (never in the checkout: ./quorvel.sh test would rebuild the
 # very tree ctest runs from) with its output watched; it passes once it prints its first
-# progress line (quorvel.sh's and the packaging scripts' "== ", ctest's "Test project",
-# CMake's "-- " and "[ N%]") or ends successfully, and is then ended with everything it
-# started. It fails when it ends with an error first, or shows nothing within the deadline.
+# progress line (quorvel.sh's and the packaging scripts' "== ", ctest's "Start 1: " of its
+# first test, CMake's "-- " and "[ N%]") or ends successfully, and is then ended with
+# everything it started. It fails when it ends with an error first, or shows nothing within the deadline.
 #   documented_commands_test.sh SOURCE_DIR [SECONDS_PER_COMMAND]
 # A ctest or cmake --build command finds the clone configured with its preset, as the
 # documents say to do first. ./quorvel.sh run gets an X server from xvfb-run.
@@ -31,7 +31,7 @@ done
 git -C "$source_dir" rev-parse --verify -q HEAD >/dev/null || fail "$source_dir is not a git checkout"
 [ "$(id -u)" -eq 0 ] || fail "run as root: each command runs in a PID namespace of its own, so that it leaves nothing behind"
 
-progress='^(== |Test project |-- |\[ *[0-9]+%\] )'
+progress='^(== | *Start +[0-9]+: |-- |\[ *[0-9]+%\] )'
 
 # The command lines of a Markdown file's code blocks (indented by four blanks, or fenced
 # without a language or as shell; a block fenced as ```text holds no command), continuation
@@ -67,8 +67,9 @@ fresh_clone() {
 
 # The preset a ctest or cmake --build command runs from, if it needs a configured tree.
 preset_needed() {
-    [[ $1 =~ (^|[[:space:]])(ctest|cmake[[:space:]]+--build)[[:space:]].*--preset[[:space:]=]+([A-Za-z0-9_-]+) ]] &&
-        [[ ! $1 =~ cmake[[:space:]]+--preset ]] || return 0
+    [[ ! $1 =~ cmake[[:space:]]+--preset ]] || return 0
+    [[ $1 =~ (^|[[:space:]])(ctest|cmake[[:space:]]+--build)[[:space:]].*--preset[[:space:]=]+([A-Za-z0-9_-]+) ]] ||
+        return 0
     echo "${BASH_REMATCH[3]}"
 }
 
@@ -88,15 +89,10 @@ GUARD
     chmod +x "$work/guard/apt-get"
 }
 
-# Ends a command and everything it started: the kernel kills every process of its PID
-# namespace once the namespace's first process is gone.
+# Ends a command and everything it started: unshare, killed, kills the first process of the
+# command's PID namespace, and the kernel then every other process in it. (unshare ignores
+# SIGTERM while it waits.) What they leave in TMPDIR is in the work folder.
 stop_command() {
-    kill -TERM "$1" 2>/dev/null || true
-    local i
-    for i in $(seq 50); do
-        kill -0 "$1" 2>/dev/null || break
-        sleep 0.1
-    done
     kill -KILL "$1" 2>/dev/null || true
     wait "$1" 2>/dev/null || true
 }
@@ -111,10 +107,15 @@ try_command() {
     fi
     [[ ! $command =~ ^\./quorvel\.sh[[:space:]]+run ]] ||
         wrapper=(xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp")
+    mkdir "$clone.tmp"
+    # The namespace's first process is a shell that waits for the command: the first process
+    # of a PID namespace gets no signal it has no handler for, which xvfb-run relies on.
     (
         cd "$clone"
-        exec env PATH="$work/guard:$PATH" DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent \
-            unshare --pid --fork --kill-child=SIGKILL "${wrapper[@]}" bash -c "$command"
+        exec env PATH="$work/guard:$PATH" TMPDIR="$clone.tmp" \
+            DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent \
+            unshare --pid --fork --kill-child=SIGKILL bash -c '"$@"; exit $?' waiter \
+            "${wrapper[@]}" bash -c "$command"
     ) >"$log" 2>&1 </dev/null &
     runner_pid=$!
     while :; do
@@ -152,7 +153,7 @@ failed=()
 for i in "${!commands[@]}"; do
     fresh_clone "$work/clone-$i"
     try_command "$work/clone-$i" "${commands[$i]}" || failed+=("${commands[$i]}")
-    rm -rf "$work/clone-$i"
+    rm -rf "$work/clone-$i" "$work/clone-$i".*
 done
 [ ${#failed[@]} -eq 0 ] || fail "${#failed[@]} documented commands did not start: $(printf '\n  %s' "${failed[@]}")"
 echo "documented commands test: all started"
