@@ -25,7 +25,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 fail() { echo "FAIL: $*" >&2; exit 1; }
-for tool in git unshare xvfb-run timeout; do
+for tool in git unshare setpriv xvfb-run; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
 git -C "$source_dir" rev-parse --verify -q HEAD >/dev/null || fail "$source_dir is not a git checkout"
@@ -91,7 +91,8 @@ GUARD
 
 # Ends a command and everything it started: unshare, killed, kills the first process of the
 # command's PID namespace, and the kernel then every other process in it. (unshare ignores
-# SIGTERM while it waits.) What they leave in TMPDIR is in the work folder.
+# SIGTERM while it waits; it is also killed when this script is.) What they leave in TMPDIR
+# is in the work folder.
 stop_command() {
     kill -KILL "$1" 2>/dev/null || true
     wait "$1" 2>/dev/null || true
@@ -114,7 +115,8 @@ try_command() {
         cd "$clone"
         exec env PATH="$work/guard:$PATH" TMPDIR="$clone.tmp" \
             DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent \
-            unshare --pid --fork --kill-child=SIGKILL bash -c '"$@"; exit $?' waiter \
+            setpriv --pdeathsig KILL unshare --pid --fork --kill-child=SIGKILL \
+            bash -c '"$@"; exit $?' waiter \
             "${wrapper[@]}" bash -c "$command"
     ) >"$log" 2>&1 </dev/null &
     runner_pid=$!
