@@ -16,17 +16,21 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# shellcheck source=packaging/releases.sh
+. packaging/releases.sh
+
 build_packages=(cmake g++ make pkg-config qt6-base-dev libxcb1-dev scdoc fonts-dejavu-core
     fonts-dejavu-extra)
-# What builds the Debian packages in clean chroots and tests them (the same names on 12 and 13).
-package_packages=(sbuild mmdebstrap uidmap autopkgtest git xz-utils dpkg-dev)
+# What builds the Debian packages in clean chroots (also for other architectures: chroots of
+# another architecture, foreign programs run through qemu-user) and checks and tests them
+# (the same names on 12 and 13).
+package_packages=(sbuild mmdebstrap uidmap autopkgtest git xz-utils dpkg-dev lintian arch-test
+    qemu-user-static binfmt-support)
 test_packages=(libgtest-dev libbenchmark-dev xvfb openbox mutter kwin-x11 kwin-style-breeze
     xfwm4 weston xwayland qt6-wayland xdotool xclip x11-utils wmctrl imagemagick strace clang
     libclang-rt-dev desktop-file-utils appstream dbus-daemon at-spi2-core python3-pyatspi
     lintian devscripts binutils reuse man-db orca speech-dispatcher procps time
     qt6-gtk-platformtheme kwin-wayland wl-clipboard)
-# What makes and enters the clean systems of the other releases.
-chroot_packages=(mmdebstrap iproute2 util-linux)
 
 usage() {
     echo "usage: $0 run | test | package | install" >&2
@@ -61,38 +65,43 @@ build() {
     cmake --build --preset "$1" --parallel "$(nproc)"
 }
 
-# The Debian packages of releases "$@", each built by sbuild in a clean chroot; progress on
-# stderr, the .deb paths on stdout.
-make_packages() {
-    as_root packaging/build_packages.sh "$@"
-}
-
-# The releases this checkout supports; the test command proves each of them.
-supported_releases=(bookworm trixie)
 tiers_all=(unit ui e2e package fuzz)
+packages_dir=${QUORVEL_PACKAGES_DIR:-$PWD/build/packages}
 
 this_release() { . /etc/os-release && echo "$VERSION_CODENAME"; }
 
-# A release by its number or codename.
-release_codename() {
-    case $1 in
-        12 | bookworm) echo bookworm ;;
-        13 | trixie) echo trixie ;;
-        14 | forky | testing) echo forky ;;
-        *) echo "unknown release '$1' (12, 13, bookworm, trixie or forky)" >&2; exit 2 ;;
-    esac
+# The supported releases by number and codename, for messages: "12 bookworm, 13 trixie".
+release_names() {
+    local release names=()
+    for release in "${supported_releases[@]}"; do names+=("${release_numbers[$release]} $release"); done
+    printf '%s' "${names[0]}"
+    printf ', %s' "${names[@]:1}"
 }
 
-test_usage() {
-    local status=${1:-2}
-    cat >&$((status == 0 ? 1 : 2)) <<USAGE
-usage: $0 test [--here] [--release R]... [--tier T]...
-  (no option)    every tier here, then in a clean chroot of each other supported release
-  --here         this machine only
-  --release R    only release R (12, 13, bookworm, trixie; forky by hand), repeatable
-  --tier T       only tier T (unit, ui, e2e, package, fuzz), repeatable
-USAGE
-    exit "$status"
+# A release by its number or codename.
+release_codename() {
+    local codename
+    for codename in "${!release_numbers[@]}"; do
+        if [ "$1" = "$codename" ] || [ "$1" = "${release_numbers[$codename]}" ]; then
+            echo "$codename"
+            return
+        fi
+    done
+    [ "$1" != testing ] || { echo "$testing_release"; return; }
+    echo "unknown release '$1' ($(release_names); ${release_numbers[$testing_release]} $testing_release by hand)" >&2
+    exit 2
+}
+
+# Architectures by name, "all" for every one packaging/releases.sh lists.
+architecture_names() {
+    if [ "$1" = all ]; then
+        echo "${other_architectures[*]}"
+    elif [[ " ${other_architectures[*]} " == *" $1 "* ]]; then
+        echo "$1"
+    else
+        echo "unknown architecture '$1' (${other_architectures[*]} or all)" >&2
+        exit 2
+    fi
 }
 
 # The ctest label expression for the chosen tiers that a preset holds ("" when none).
@@ -111,49 +120,144 @@ labels_for() {
     echo "^(${picked[*]})\$"
 }
 
-# Builds the presets the chosen tiers need and runs their tests side by side: the fuzz
-# minute and the sanitizer run overlap the rest. Prints each log; fails when one failed.
-test_here() {
-    local preset labels presets=() label_sets=() pids=() failed=() i
-    for preset in default sanitize fuzz; do
-        labels=$(labels_for "$preset" "$@")
-        [ -n "$labels" ] || continue
-        presets+=("$preset")
-        label_sets+=("$labels")
+# Steps that run side by side, each in the background with its log in build/logs/NAME.log;
+# finish_steps waits for them and prints each one's result and time.
+step_names=()
+step_pids=()
+start_step() {
+    local name=$1
+    shift
+    mkdir -p build/logs
+    rm -f "build/logs/$name.time"
+    (
+        started=$SECONDS
+        status=0
+        "$@" >"build/logs/$name.log" 2>&1 </dev/null || status=$?
+        echo "$status $((SECONDS - started))" >"build/logs/$name.time"
+        exit "$status"
+    ) &
+    step_names+=("$name")
+    step_pids+=($!)
+    echo "== started: $name (log: build/logs/$name.log)"
+}
+
+# Waits for step $1 (again, too); fails when it failed. A step's status is in its .time file,
+# since the shell reports a process's status to one wait only.
+wait_step() {
+    local i status
+    for i in "${!step_names[@]}"; do
+        [ "${step_names[$i]}" = "$1" ] || continue
+        wait "${step_pids[$i]}" 2>/dev/null || true
+        read -r status _ <"build/logs/$1.time" || return 1
+        return "$status"
     done
-    for preset in "${presets[@]}"; do
+    return 1
+}
+
+# The line of a step's log that says how many tests ran, if any: ctest's summary, also in a
+# package build's log.
+tests_of() {
+    grep -h 'tests passed, .* tests failed out of' "build/logs/$1.log" | tail -n 1 || true
+}
+
+finish_steps() {
+    local i name status seconds failed=()
+    for i in "${!step_names[@]}"; do
+        wait "${step_pids[$i]}" || true
+    done
+    echo "== steps (result, minutes:seconds, tests; each one's log is build/logs/STEP.log)"
+    for name in "${step_names[@]}"; do
+        read -r status seconds <"build/logs/$name.time" || { status=lost; seconds=0; }
+        if [ "$status" != 0 ]; then
+            failed+=("$name")
+            echo "---- the end of build/logs/$name.log"
+            tail -n 40 "build/logs/$name.log"
+        fi
+        printf '   %-32s %-7s %3d:%02d  %s\n' "$name" "$([ "$status" = 0 ] && echo passed || echo FAILED)" \
+            $((seconds / 60)) $((seconds % 60)) "$(tests_of "$name")"
+    done
+    [ ${#failed[@]} -eq 0 ] || { echo "FAILED: ${failed[*]}" >&2; return 1; }
+}
+
+# One release's packages for this machine's architecture: built with their build-time tests
+# in a clean chroot, checked by lintian, then autopkgtested in a clean testbed.
+release_packages() {
+    local release=$1 changes
+    as_root packaging/build_packages.sh "$release"
+    changes=$(ls "$packages_dir/$release"/quorvel_*.changes)
+    packaging/lintian_check.sh "$changes"
+    as_root packaging/run_autopkgtests.sh "$release"
+}
+
+# The packages of another architecture: built with their build-time tests (natively, or
+# cross-built with them run under qemu-user), then checked by lintian.
+architecture_packages() {
+    local architecture=$1 changes
+    as_root packaging/build_packages.sh --arch "$architecture" "$architectures_release"
+    changes=$(ls "$packages_dir/$architectures_release-$architecture"/quorvel_*.changes)
+    packaging/lintian_check.sh "$changes"
+}
+
+# The whole suite of this machine's release from the build tree: builds the presets the
+# chosen tiers need, then runs each preset's tests as a step of its own, beside the package
+# steps. The package tier checks this release's packages, so it starts once they are built
+# and autopkgtested (step "packages-RELEASE", when there is one).
+test_here() {
+    local preset labels tiers_now=() tier
+    for preset in default sanitize fuzz; do
+        [ -n "$(labels_for "$preset" "$@")" ] || continue
         echo "== build $preset ($(this_release))"
         build "$preset" || { echo "FAILED on $(this_release): the $preset build" >&2; return 1; }
     done
-    for i in "${!presets[@]}"; do
-        ctest --preset "${presets[$i]}" --parallel "$(nproc)" -L "${label_sets[$i]}" \
-            >"build/${presets[$i]}/test.log" 2>&1 &
-        pids+=($!)
+    for tier in "$@"; do [ "$tier" = package ] || tiers_now+=("$tier"); done
+    for preset in default sanitize fuzz; do
+        labels=$(labels_for "$preset" "${tiers_now[@]}")
+        [ -z "$labels" ] || start_step "suite-$preset" ctest --preset "$preset" --parallel "$(nproc)" -L "$labels"
     done
-    for i in "${!presets[@]}"; do
-        wait "${pids[$i]}" || failed+=("${presets[$i]}")
-    done
-    for preset in "${presets[@]}"; do
-        echo "== test $preset ($(this_release))"
-        cat "build/$preset/test.log"
-    done
-    if [ ${#failed[@]} -gt 0 ]; then
-        echo "FAILED on $(this_release): ${failed[*]}" >&2
-        return 1
+    [[ " $* " == *" package "* ]] || return 0
+    if [[ " ${step_names[*]} " == *" packages-$(this_release) "* ]]; then
+        echo "== the package tier waits for this release's packages"
+        wait_step "packages-$(this_release)" || { echo "FAILED: no packages for the package tier" >&2; return 1; }
+    fi
+    start_step suite-default-package ctest --preset default --parallel "$(nproc)" -L "$(labels_for default package)"
+}
+
+# The checks of installing, purging and upgrading that take the built packages; each runs
+# when its script is there.
+install_checks() {
+    local release
+    if [ -x packaging/piuparts.sh ]; then
+        for release in "$@"; do
+            start_step "piuparts-$release" as_root packaging/piuparts.sh "$release"
+        done
+    fi
+    if [ -x packaging/upgrade_test.sh ] && [[ " $* " == *" bookworm "* ]] && [[ " $* " == *" trixie "* ]]; then
+        start_step upgrade-bookworm-trixie as_root packaging/upgrade_test.sh
     fi
 }
 
-# The packages the chosen tiers need on this machine; $1 is "makes-packages" where the
-# Debian packages are built and autopkgtested from here, "" inside a release's chroot.
-install_for_tiers() {
-    local makes=$1 needs=("${build_packages[@]}" "${test_packages[@]}")
-    shift
-    [ -z "$makes" ] || [[ " $* " != *" package "* ]] || needs+=("${package_packages[@]}")
-    install_missing "${needs[@]}"
+test_usage() {
+    local status=${1:-2}
+    cat >&$((status == 0 ? 1 : 2)) <<USAGE
+usage: $0 test [--here] [--release R]... [--tier T]... [--architecture A]...
+  (no option)       every supported release ($(release_names)): its packages built with
+                    their build-time tests in a clean chroot, checked by lintian and
+                    autopkgtested in a clean testbed; the packages of $architectures_release for
+                    ${test_architectures[*]} built and tested too; and on this machine the whole suite
+                    from the build tree (presets default, sanitize, fuzz)
+  --here            this machine's release only, no other architecture
+  --release R       only release R, by number or name ($(release_names);
+                    ${release_numbers[$testing_release]} $testing_release by hand), repeatable
+  --tier T          only tier T (${tiers_all[*]}), repeatable; the packages are
+                    built and tested in the package tier
+  --architecture A  the packages of $architectures_release for A too (${other_architectures[*]},
+                    or all), repeatable
+USAGE
+    exit "$status"
 }
 
 test_command() {
-    local here_only="" install_only="" makes=makes-packages releases=() tiers=() release
+    local here_only="" releases=() tiers=() architectures=() chosen_architectures="" release names
     while [ $# -gt 0 ]; do
         case $1 in
             -h | --help) test_usage 0 ;;
@@ -165,9 +269,14 @@ test_command() {
                 tiers+=("$2")
                 shift
                 ;;
-            # Inside the chroots: set up while there is a network; packages made outside.
-            --install-only) install_only=1 ;;
-            --packages-made-outside) makes="" ;;
+            --architecture)
+                [ $# -ge 2 ] || test_usage
+                names=$(architecture_names "$2") || exit 2
+                read -ra names <<<"$names"
+                architectures+=("${names[@]}")
+                chosen_architectures=1
+                shift
+                ;;
             *) test_usage ;;
         esac
         shift
@@ -178,55 +287,72 @@ test_command() {
     elif [ ${#releases[@]} -eq 0 ]; then
         releases=("${supported_releases[@]}")
     fi
-
-    local tier_args=() tier others=() prepare_pids=()
-    for tier in "${tiers[@]}"; do tier_args+=(--tier "$tier"); done
-    for release in "${releases[@]}"; do
-        [ "$release" = "$(this_release)" ] || others+=("$release")
-    done
-    install_for_tiers "$makes" "${tiers[@]}"
-    [ ${#others[@]} -eq 0 ] || install_missing "${chroot_packages[@]}"
-    [ -z "$install_only" ] || return 0
-
-    # The other releases' systems are made and set up while this one builds and tests.
-    for release in "${others[@]}"; do
-        mkdir -p build/release-chroots
-        as_root tools/release_chroot.sh "$release" --network ./quorvel.sh test --here \
-            --install-only --packages-made-outside "${tier_args[@]}" \
-            >"build/release-chroots/$release.setup.log" 2>&1 &
-        prepare_pids+=($!)
-    done
-
-    local failed=() i
-    # Each release's packages, built in its clean chroot and autopkgtested in another, for the
-    # package tests of each suite.
     local package_tier=""
-    [ -z "$makes" ] || [[ " ${tiers[*]} " != *" package "* ]] || package_tier=1
+    [[ " ${tiers[*]} " != *" package "* ]] || package_tier=1
+    if [ -z "$chosen_architectures" ] && [ -z "$here_only" ] &&
+        [[ " ${releases[*]} " == *" $architectures_release "* ]]; then
+        architectures=("${test_architectures[@]}")
+    fi
+    [ -n "$package_tier" ] || architectures=()
+
+    local needs=("${build_packages[@]}" "${test_packages[@]}")
+    [ -z "$package_tier" ] || needs+=("${package_packages[@]}")
+    install_missing "${needs[@]}"
+
+    # The package steps run beside this machine's suite.
+    local architecture failed=""
     if [ -n "$package_tier" ]; then
-        echo "== the Debian packages for ${releases[*]}, each built in a clean chroot"
-        make_packages "${releases[@]}" >/dev/null || failed+=("packages")
-        echo "== the autopkgtests of ${releases[*]}, each in a clean testbed"
-        as_root packaging/run_autopkgtests.sh "${releases[@]}" || failed+=("autopkgtests")
+        for release in "${releases[@]}"; do
+            start_step "packages-$release" release_packages "$release"
+        done
+        for architecture in "${architectures[@]}"; do
+            start_step "packages-$architectures_release-$architecture" architecture_packages "$architecture"
+        done
     fi
     if [[ " ${releases[*]} " == *" $(this_release) "* ]]; then
-        test_here "${tiers[@]}" || failed+=("$(this_release)")
+        test_here "${tiers[@]}" || failed=1
     fi
-    for i in "${!others[@]}"; do
-        release=${others[$i]}
-        echo "== setting up a clean $release system (log: build/release-chroots/$release.setup.log)"
-        if ! wait "${prepare_pids[$i]}"; then
-            tail -n 30 "build/release-chroots/$release.setup.log" >&2
-            failed+=("$release (setup)")
-            continue
-        fi
-        as_root tools/release_chroot.sh "$release" ./quorvel.sh test --here --packages-made-outside \
-            "${tier_args[@]}" || failed+=("$release")
+    if [ -n "$package_tier" ]; then
+        local built=()
+        for release in "${releases[@]}"; do
+            ! wait_step "packages-$release" || built+=("$release")
+        done
+        [ ${#built[@]} -eq 0 ] || install_checks "${built[@]}"
+    fi
+    finish_steps || failed=1
+    [ -z "$failed" ] || exit 1
+    echo "== passed: ${releases[*]}${architectures[*]:+, $architectures_release on ${architectures[*]}} (tiers: ${tiers[*]})"
+}
+
+package_command() {
+    local releases=() architectures=() chosen_architectures="" release architecture names
+    while [ $# -gt 0 ]; do
+        case $1 in
+            --architecture)
+                [ $# -ge 2 ] || usage
+                names=$(architecture_names "$2") || exit 2
+                read -ra names <<<"$names"
+                architectures+=("${names[@]}")
+                chosen_architectures=1
+                shift
+                ;;
+            *) releases+=("$(release_codename "$1")") ;;
+        esac
+        shift
     done
-    if [ ${#failed[@]} -gt 0 ]; then
-        echo "FAILED on: ${failed[*]}" >&2
-        exit 1
+    [ ${#releases[@]} -gt 0 ] || releases=("${supported_releases[@]}")
+    if [ -z "$chosen_architectures" ] && [[ " ${releases[*]} " == *" $architectures_release "* ]]; then
+        architectures=("${other_architectures[@]}")
     fi
-    echo "== passed on: ${releases[*]} (tiers: ${tiers[*]})"
+    install_missing "${package_packages[@]}"
+    for release in "${releases[@]}"; do
+        start_step "packages-$release" release_packages "$release"
+    done
+    for architecture in "${architectures[@]}"; do
+        start_step "packages-$architectures_release-$architecture" architecture_packages "$architecture"
+    done
+    finish_steps || exit 1
+    ls "$packages_dir"/*/quorvel_*.deb
 }
 
 [ $# -ge 1 ] || usage
@@ -243,15 +369,12 @@ case "$1" in
         ;;
     package)
         shift
-        install_missing "${package_packages[@]}"
-        debs=$(make_packages "$@")
-        as_root packaging/run_autopkgtests.sh "$@"
-        echo "$debs"
+        package_command "$@"
         ;;
     install)
         install_missing "${package_packages[@]}"
         release=$(this_release)
-        deb=$(make_packages "$release" | tail -n 1)
+        deb=$(as_root packaging/build_packages.sh "$release" | tail -n 1)
         # apt reads a local package as its own unprivileged user: hand it a copy it can read.
         copy=$(mktemp -d)
         chmod 755 "$copy"
