@@ -4,12 +4,15 @@
 #
 # Sets up a Debian 12 or 13 machine for Quorvel, builds it and runs the program or the tests.
 #   ./quorvel.sh run      build and start the program
-#   ./quorvel.sh test     build and run every tier of tests (unit, ui, e2e, package, fuzz),
-#                         also under the sanitizers, here and in a clean system of the other
-#                         supported release (./quorvel.sh test --help for one release or tier)
-#   ./quorvel.sh package [RELEASE...]
-#                         build the Debian packages in clean chroots, one per supported
-#                         release (bookworm, trixie), run their autopkgtests, print their paths
+#   ./quorvel.sh test     prove each supported release: its packages built with their build-time
+#                         tests in clean chroots, lintian, autopkgtests in clean testbeds, Debian
+#                         13's packages for other architectures built and tested too, and every
+#                         tier of tests here from the build tree (unit, ui, e2e, package, fuzz),
+#                         also under the sanitizers (./quorvel.sh test --help for the options)
+#   ./quorvel.sh package [--architecture A]... [RELEASE...]
+#                         build the Debian packages in clean chroots, one set per supported
+#                         release and per architecture of packaging/releases.sh, check them
+#                         with lintian, run the releases' autopkgtests, print their paths
 #   ./quorvel.sh install  build the Debian package for this release and install it
 # Missing Debian packages are installed first (through sudo when not root); later calls
 # install nothing and rebuild only what changed.
@@ -157,8 +160,10 @@ wait_step() {
 # The line of a step's log that says how many tests ran, if any: ctest's summary, also in a
 # package build's log.
 tests_of() {
-    grep -h 'tests passed, .* tests failed out of' "build/logs/$1.log" | tail -n 1 || true
+    grep -h 'tests passed, .* tests failed out of' "build/logs/$1.log" | tail -n 1 | sed 's/^== //' || true
 }
+
+minutes() { printf '%d:%02d' $(($1 / 60)) $(($1 % 60)); }
 
 finish_steps() {
     local i name status seconds failed=()
@@ -173,8 +178,8 @@ finish_steps() {
             echo "---- the end of build/logs/$name.log"
             tail -n 40 "build/logs/$name.log"
         fi
-        printf '   %-32s %-7s %3d:%02d  %s\n' "$name" "$([ "$status" = 0 ] && echo passed || echo FAILED)" \
-            $((seconds / 60)) $((seconds % 60)) "$(tests_of "$name")"
+        printf '   %-32s %-7s %6s  %s\n' "$name" "$([ "$status" = 0 ] && echo passed || echo FAILED)" \
+            "$(minutes "$seconds")" "$(tests_of "$name")"
     done
     [ ${#failed[@]} -eq 0 ] || { echo "FAILED: ${failed[*]}" >&2; return 1; }
 }
@@ -320,8 +325,8 @@ test_command() {
         [ ${#built[@]} -eq 0 ] || install_checks "${built[@]}"
     fi
     finish_steps || failed=1
-    [ -z "$failed" ] || exit 1
-    echo "== passed: ${releases[*]}${architectures[*]:+, $architectures_release on ${architectures[*]}} (tiers: ${tiers[*]})"
+    [ -z "$failed" ] || { echo "== FAILED after $(minutes $SECONDS)" >&2; exit 1; }
+    echo "== passed in $(minutes $SECONDS): ${releases[*]}${architectures[*]:+, $architectures_release on ${architectures[*]}} (tiers: ${tiers[*]})"
 }
 
 package_command() {
