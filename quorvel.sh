@@ -95,12 +95,13 @@ release_codename() {
     exit 2
 }
 
-# Architectures by name, "all" for every one packaging/releases.sh lists.
-architecture_names() {
+# Adds architecture $1, or every one packaging/releases.sh lists for "all", to the caller's
+# array "architectures".
+add_architectures() {
     if [ "$1" = all ]; then
-        echo "${other_architectures[*]}"
+        architectures+=("${other_architectures[@]}")
     elif [[ " ${other_architectures[*]} " == *" $1 "* ]]; then
-        echo "$1"
+        architectures+=("$1")
     else
         echo "unknown architecture '$1' (${other_architectures[*]} or all)" >&2
         exit 2
@@ -203,6 +204,20 @@ architecture_packages() {
     packaging/lintian_check.sh "$changes"
 }
 
+# Starts the package steps of releases RELEASE... and of architectures ARCH... of
+# $architectures_release: start_package_steps RELEASE... -- ARCH...
+start_package_steps() {
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do
+        start_step "packages-$1" release_packages "$1"
+        shift
+    done
+    [ $# -eq 0 ] || shift
+    while [ $# -gt 0 ]; do
+        start_step "packages-$architectures_release-$1" architecture_packages "$1"
+        shift
+    done
+}
+
 # The whole suite of this machine's release from the build tree: builds the presets the
 # chosen tiers need, then runs each preset's tests as a step of its own, beside the package
 # steps. The package tier checks this release's packages, so it starts once they are built
@@ -227,8 +242,10 @@ test_here() {
     start_step suite-default-package ctest --preset default --parallel "$(nproc)" -L "$(labels_for default package)"
 }
 
-# The checks of installing, purging and upgrading that take the built packages; each runs
-# when its script is there.
+# The checks of installing, purging and upgrading that take the built packages, once each
+# release's packages are built; each runs when its script is there: packaging/piuparts.sh
+# RELEASE on each release's packages, packaging/upgrade_test.sh from Debian 12's package to
+# Debian 13's (both read build/packages/RELEASE/).
 install_checks() {
     local release
     if [ -x packaging/piuparts.sh ]; then
@@ -262,7 +279,7 @@ USAGE
 }
 
 test_command() {
-    local here_only="" releases=() tiers=() architectures=() chosen_architectures="" release names
+    local here_only="" releases=() tiers=() architectures=() chosen_architectures="" release
     while [ $# -gt 0 ]; do
         case $1 in
             -h | --help) test_usage 0 ;;
@@ -276,9 +293,7 @@ test_command() {
                 ;;
             --architecture)
                 [ $# -ge 2 ] || test_usage
-                names=$(architecture_names "$2") || exit 2
-                read -ra names <<<"$names"
-                architectures+=("${names[@]}")
+                add_architectures "$2"
                 chosen_architectures=1
                 shift
                 ;;
@@ -305,15 +320,8 @@ test_command() {
     install_missing "${needs[@]}"
 
     # The package steps run beside this machine's suite.
-    local architecture failed=""
-    if [ -n "$package_tier" ]; then
-        for release in "${releases[@]}"; do
-            start_step "packages-$release" release_packages "$release"
-        done
-        for architecture in "${architectures[@]}"; do
-            start_step "packages-$architectures_release-$architecture" architecture_packages "$architecture"
-        done
-    fi
+    local failed=""
+    [ -z "$package_tier" ] || start_package_steps "${releases[@]}" -- "${architectures[@]}"
     if [[ " ${releases[*]} " == *" $(this_release) "* ]]; then
         test_here "${tiers[@]}" || failed=1
     fi
@@ -330,14 +338,12 @@ test_command() {
 }
 
 package_command() {
-    local releases=() architectures=() chosen_architectures="" release architecture names
+    local releases=() architectures=() chosen_architectures=""
     while [ $# -gt 0 ]; do
         case $1 in
             --architecture)
                 [ $# -ge 2 ] || usage
-                names=$(architecture_names "$2") || exit 2
-                read -ra names <<<"$names"
-                architectures+=("${names[@]}")
+                add_architectures "$2"
                 chosen_architectures=1
                 shift
                 ;;
@@ -350,12 +356,7 @@ package_command() {
         architectures=("${other_architectures[@]}")
     fi
     install_missing "${package_packages[@]}"
-    for release in "${releases[@]}"; do
-        start_step "packages-$release" release_packages "$release"
-    done
-    for architecture in "${architectures[@]}"; do
-        start_step "packages-$architectures_release-$architecture" architecture_packages "$architecture"
-    done
+    start_package_steps "${releases[@]}" -- "${architectures[@]}"
     finish_steps || exit 1
     ls "$packages_dir"/*/quorvel_*.deb
 }
