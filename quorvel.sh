@@ -19,7 +19,7 @@ cd "$(dirname "$0")"
 build_packages=(cmake g++ make pkg-config qt6-base-dev libxcb1-dev scdoc fonts-dejavu-core
     fonts-dejavu-extra)
 # What builds the Debian packages in clean chroots and tests them (the same names on 12 and 13).
-package_packages=(sbuild mmdebstrap uidmap autopkgtest git xz-utils dpkg-dev)
+package_packages=(sbuild mmdebstrap uidmap autopkgtest git xz-utils dpkg-dev piuparts)
 test_packages=(libgtest-dev libbenchmark-dev xvfb openbox mutter kwin-x11 kwin-style-breeze
     xfwm4 weston xwayland qt6-wayland xdotool xclip x11-utils wmctrl imagemagick strace clang
     libclang-rt-dev desktop-file-utils appstream dbus-daemon at-spi2-core python3-pyatspi
