@@ -28,7 +28,7 @@ build_packages=(cmake g++ make pkg-config qt6-base-dev libxcb1-dev scdoc fonts-d
 # another architecture, foreign programs run through qemu-user) and checks and tests them
 # (the same names on 12 and 13).
 package_packages=(sbuild mmdebstrap uidmap autopkgtest git xz-utils dpkg-dev lintian arch-test
-    qemu-user-static binfmt-support)
+    qemu-user-static binfmt-support piuparts)
 test_packages=(libgtest-dev libbenchmark-dev xvfb openbox mutter kwin-x11 kwin-style-breeze
     xfwm4 weston xwayland qt6-wayland xdotool xclip x11-utils wmctrl imagemagick strace clang
     libclang-rt-dev desktop-file-utils appstream dbus-daemon at-spi2-core python3-pyatspi
