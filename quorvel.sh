@@ -326,8 +326,10 @@ test_command() {
         test_here "${tiers[@]}" || failed=1
     fi
     if [ -n "$package_tier" ]; then
+        # Debian testing is built and autopkgtested only.
         local built=()
         for release in "${releases[@]}"; do
+            [ "$release" != "$testing_release" ] || continue
             ! wait_step "packages-$release" || built+=("$release")
         done
         [ ${#built[@]} -eq 0 ] || install_checks "${built[@]}"
