@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A Debian 12 user's upgrade to Debian 13 with Quorvel installed, in a throwaway system that
 # mmdebstrap makes from apt's own archive and that its customize hooks take through the steps:
-#   1. a clean Debian 12 system (--variant=apt, no recommends, the smoke test's own tools)
+#   1. a clean Debian 12 system (--variant=apt, no recommends, the smoke test's own tools;
+#      dpkg does not wait for the disk, as nothing must survive a crash here)
 #      gets Quorvel's Debian 12 package (build/packages/bookworm/*.deb) through apt;
 #   2. its sources switched to trixie, "apt full-upgrade" makes it Debian 13, Quorvel kept;
 #   3. Quorvel's Debian 13 package (build/packages/trixie/*.deb) is installed over it.
@@ -26,7 +27,7 @@ die() { echo "upgrade_test.sh: $*" >&2; exit 1; }
 # The package that build_packages.sh made for release $1.
 package_of() {
     local deb
-    deb=$(find "$packages_dir/$1" -maxdepth 1 -name 'quorvel_*.deb' 2>/dev/null | head -n 1)
+    deb=$(find "$packages_dir/$1" -maxdepth 1 -name 'quorvel_*.deb' 2>/dev/null | head -n 1) || true
     [ -n "$deb" ] || die "no package for $1 in $packages_dir/$1: run packaging/build_packages.sh $1"
     echo "$deb"
 }
@@ -98,12 +99,19 @@ smoke_test() {
 }
 
 run_step() {
-    local name=$1 title=$2 log="$logs/$3.log" started=$SECONDS status=0
-    {
-        "step_$name" && echo "-- Quorvel $(package_state); the smoke test:" && smoke_test
-    } >"$log" 2>&1 || status=$?
+    local name=$1 title=$2 log="$logs/$3.log" started=$SECONDS status
+    # A subshell of its own, not part of a condition, so that any failing command ends it.
+    set +e
+    (
+        set -e
+        "step_$name"
+        echo "-- Quorvel $(package_state); the smoke test:"
+        smoke_test
+    ) >"$log" 2>&1
+    status=$?
+    set -e
     if [ "$status" -ne 0 ]; then
-        touch "$logs/failed"
+        echo "$title" >"$logs/failed"
         echo "== $title: FAILED after $((SECONDS - started)) s (status $status); the end of $log:" >&3
         tail -n 25 "$log" | sed 's/^/   /' >&3
         exit 1
@@ -143,14 +151,17 @@ say "upgrade test: a clean Debian 12 system with $tools (logs: $logs)"
 status=0
 # The system lives in a temporary folder next to the logs and goes when mmdebstrap ends.
 UPGRADE_TEST_STARTED=$(date +%s) TMPDIR=$logs mmdebstrap --variant=apt --include="$tools" \
-    --aptopt='APT::Install-Recommends "false"' \
+    --aptopt='APT::Install-Recommends "false"' --dpkgopt=force-unsafe-io \
     --customize-hook="'$self' --step \"\$1\" install-old" \
     --customize-hook="'$self' --step \"\$1\" upgrade" \
     --customize-hook="'$self' --step \"\$1\" install-new" \
     --format=null "$old" /dev/null "deb $mirror $old main" \
     3>&2 >"$logs/mmdebstrap.log" 2>&1 || status=$?
 if [ "$status" -ne 0 ]; then
-    [ -e "$logs/failed" ] || tail -n 20 "$logs/mmdebstrap.log" | sed 's/^/   /' >&2
-    die "FAILED after $((SECONDS - started)) s, see $logs"
+    if [ -e "$logs/failed" ]; then
+        die "FAILED at $(cat "$logs/failed") after $((SECONDS - started)) s, see $logs"
+    fi
+    tail -n 20 "$logs/mmdebstrap.log" | sed 's/^/   /' >&2
+    die "FAILED: mmdebstrap could not make the system (status $status) after $((SECONDS - started)) s, see $logs/mmdebstrap.log"
 fi
 say "upgrade test passed in $((SECONDS - started)) s"
