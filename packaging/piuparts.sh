@@ -52,7 +52,7 @@ failure_reason() {
 failed=()
 for release in "${releases[@]}"; do
     dir="$packages_dir/$release"
-    deb=$(find "$dir" -maxdepth 1 -name 'quorvel_*.deb' 2>/dev/null | head -n 1)
+    deb=$(find "$dir" -maxdepth 1 -name 'quorvel_*.deb' 2>/dev/null | head -n 1) || true
     [ -n "$deb" ] || die "no package for $release in $dir: run packaging/build_packages.sh $release"
     base=$(base_tarball "$release")
     log="$dir/piuparts.log"
