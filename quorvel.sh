@@ -243,18 +243,16 @@ test_here() {
 }
 
 # The checks of installing, purging and upgrading that take the built packages, once each
-# release's packages are built; each runs when its script is there: packaging/piuparts.sh
-# RELEASE on each release's packages, packaging/upgrade_test.sh from Debian 12's package to
-# Debian 13's (both read build/packages/RELEASE/).
+# release's packages are built: packaging/piuparts.sh RELEASE on each release's packages,
+# packaging/upgrade_test.sh from the oldest supported release's package to the newest's (both
+# read build/packages/RELEASE/).
 install_checks() {
-    local release
-    if [ -x packaging/piuparts.sh ]; then
-        for release in "$@"; do
-            start_step "piuparts-$release" as_root packaging/piuparts.sh "$release"
-        done
-    fi
-    if [ -x packaging/upgrade_test.sh ] && [[ " $* " == *" bookworm "* ]] && [[ " $* " == *" trixie "* ]]; then
-        start_step upgrade-bookworm-trixie as_root packaging/upgrade_test.sh
+    local release old=${supported_releases[0]} new=${supported_releases[-1]}
+    for release in "$@"; do
+        start_step "piuparts-$release" as_root packaging/piuparts.sh "$release"
+    done
+    if [[ " $* " == *" $old "* ]] && [[ " $* " == *" $new "* ]]; then
+        start_step "upgrade-$old-$new" as_root packaging/upgrade_test.sh
     fi
 }
 

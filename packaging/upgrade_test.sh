@@ -19,7 +19,10 @@ self=$(realpath "$0")
 source_dir=$(cd "$(dirname "$self")/.." && pwd)
 packages_dir=${QUORVEL_PACKAGES_DIR:-$source_dir/build/packages}
 logs="$packages_dir/upgrade"
-old=bookworm new=trixie
+# shellcheck source=packaging/releases.sh
+. "$source_dir/packaging/releases.sh"
+# From the oldest supported release to the newest.
+old=${supported_releases[0]} new=${supported_releases[-1]}
 
 say() { echo "== $*" >&2; }
 die() { echo "upgrade_test.sh: $*" >&2; exit 1; }
