@@ -67,12 +67,16 @@ if [ "$build_method" = cross ]; then
         die "no qemu-user handler for $cpu in binfmt_misc: install qemu-user-static and binfmt-support"
 fi
 
-# sbuild's unshare mode maps root to a subordinate id range; give root one if it has none.
+# sbuild's unshare mode maps root to a subordinate id range; give root one if it has none
+# (one build at a time, so that builds side by side add it once).
 for file in /etc/subuid /etc/subgid; do
+    exec {lock}>>"$file"
+    flock "$lock"
     if ! grep -q '^root:' "$file" 2>/dev/null; then
         echo 'root:100000:65536' >>"$file"
         say "added root:100000:65536 to $file: sbuild's unshare mode needs a subordinate id range"
     fi
+    exec {lock}>&-
 done
 
 # The clean build chroot of release $1 for architecture $2, as a tarball; made when missing,
