@@ -187,11 +187,12 @@ finish_steps() {
 
 # One release's packages for this machine's architecture: built with their build-time tests
 # in a clean chroot, checked by lintian, then autopkgtested in a clean testbed.
+# (A step runs where set -e does not act, so each command's failure ends it by hand.)
 release_packages() {
     local release=$1 changes
-    as_root packaging/build_packages.sh "$release"
-    changes=$(ls "$packages_dir/$release"/quorvel_*.changes)
-    packaging/lintian_check.sh "$changes"
+    as_root packaging/build_packages.sh "$release" || return
+    changes=$(ls "$packages_dir/$release"/quorvel_*.changes) || return
+    packaging/lintian_check.sh "$changes" || return
     as_root packaging/run_autopkgtests.sh "$release"
 }
 
@@ -199,8 +200,8 @@ release_packages() {
 # cross-built with them run under qemu-user), then checked by lintian.
 architecture_packages() {
     local architecture=$1 changes
-    as_root packaging/build_packages.sh --arch "$architecture" "$architectures_release"
-    changes=$(ls "$packages_dir/$architectures_release-$architecture"/quorvel_*.changes)
+    as_root packaging/build_packages.sh --arch "$architecture" "$architectures_release" || return
+    changes=$(ls "$packages_dir/$architectures_release-$architecture"/quorvel_*.changes) || return
     packaging/lintian_check.sh "$changes"
 }
 
