@@ -124,8 +124,9 @@ labels_for() {
     echo "^(${picked[*]})\$"
 }
 
-# Steps that run side by side, each in the background with its log in build/logs/NAME.log;
-# finish_steps waits for them and prints each one's result and time.
+# Steps that run side by side, each in the background with its log in build/logs/NAME.log
+# and its status and time, once it ends, in build/logs/NAME.time; a step may wait for others
+# (after). finish_steps waits for them all and prints each one's result and time.
 step_names=()
 step_pids=()
 start_step() {
@@ -137,7 +138,8 @@ start_step() {
         started=$SECONDS
         status=0
         "$@" >"build/logs/$name.log" 2>&1 </dev/null || status=$?
-        echo "$status $((SECONDS - started))" >"build/logs/$name.time"
+        echo "$status $((SECONDS - started))" >"build/logs/$name.time.part"
+        mv "build/logs/$name.time.part" "build/logs/$name.time"
         exit "$status"
     ) &
     step_names+=("$name")
@@ -145,17 +147,18 @@ start_step() {
     echo "== started: $name (log: build/logs/$name.log)"
 }
 
-# Waits for step $1 (again, too); fails when it failed. A step's status is in its .time file,
-# since the shell reports a process's status to one wait only.
-wait_step() {
-    local i status
-    for i in "${!step_names[@]}"; do
-        [ "${step_names[$i]}" = "$1" ] || continue
-        wait "${step_pids[$i]}" 2>/dev/null || true
-        read -r status _ <"build/logs/$1.time" || return 1
-        return "$status"
+# Inside a step: runs COMMAND once the steps named have passed, or fails when one failed.
+#   after STEP... -- COMMAND [ARGS...]
+after() {
+    local status
+    while [ "$1" != -- ]; do
+        until [ -f "build/logs/$1.time" ]; do sleep 1; done
+        read -r status _ <"build/logs/$1.time"
+        [ "$status" = 0 ] || { echo "not run: step $1 failed"; return 1; }
+        shift
     done
-    return 1
+    shift
+    "$@"
 }
 
 # The line of a step's log that says how many tests ran, if any: ctest's summary, also in a
@@ -186,14 +189,13 @@ finish_steps() {
 }
 
 # One release's packages for this machine's architecture: built with their build-time tests
-# in a clean chroot, checked by lintian, then autopkgtested in a clean testbed.
+# in a clean chroot, then checked by lintian.
 # (A step runs where set -e does not act, so each command's failure ends it by hand.)
 release_packages() {
     local release=$1 changes
     as_root packaging/build_packages.sh "$release" || return
     changes=$(ls "$packages_dir/$release"/quorvel_*.changes) || return
-    packaging/lintian_check.sh "$changes" || return
-    as_root packaging/run_autopkgtests.sh "$release"
+    packaging/lintian_check.sh "$changes"
 }
 
 # The packages of another architecture: built with their build-time tests (natively, or
@@ -205,11 +207,13 @@ architecture_packages() {
     packaging/lintian_check.sh "$changes"
 }
 
-# Starts the package steps of releases RELEASE... and of architectures ARCH... of
-# $architectures_release: start_package_steps RELEASE... -- ARCH...
+# Starts the package steps of releases RELEASE... (each built, then autopkgtested in a clean
+# testbed) and of architectures ARCH... of $architectures_release:
+#   start_package_steps RELEASE... -- ARCH...
 start_package_steps() {
     while [ $# -gt 0 ] && [ "$1" != -- ]; do
         start_step "packages-$1" release_packages "$1"
+        start_step "autopkgtests-$1" after "packages-$1" -- as_root packaging/run_autopkgtests.sh "$1"
         shift
     done
     [ $# -eq 0 ] || shift
@@ -222,7 +226,7 @@ start_package_steps() {
 # The whole suite of this machine's release from the build tree: builds the presets the
 # chosen tiers need, then runs each preset's tests as a step of its own, beside the package
 # steps. The package tier checks this release's packages, so it starts once they are built
-# and autopkgtested (step "packages-RELEASE", when there is one).
+# and autopkgtested (step "autopkgtests-RELEASE", when there is one).
 test_here() {
     local preset labels tiers_now=() tier
     for preset in default sanitize fuzz; do
@@ -236,24 +240,24 @@ test_here() {
         [ -z "$labels" ] || start_step "suite-$preset" ctest --preset "$preset" --parallel "$(nproc)" -L "$labels"
     done
     [[ " $* " == *" package "* ]] || return 0
-    if [[ " ${step_names[*]} " == *" packages-$(this_release) "* ]]; then
-        echo "== the package tier waits for this release's packages"
-        wait_step "packages-$(this_release)" || { echo "FAILED: no packages for the package tier" >&2; return 1; }
-    fi
-    start_step suite-default-package ctest --preset default --parallel "$(nproc)" -L "$(labels_for default package)"
+    local waits=()
+    [[ " ${step_names[*]} " != *" autopkgtests-$(this_release) "* ]] || waits+=("autopkgtests-$(this_release)")
+    start_step suite-default-package after "${waits[@]}" -- \
+        ctest --preset default --parallel "$(nproc)" -L "$(labels_for default package)"
 }
 
-# The checks of installing, purging and upgrading that take the built packages, once each
-# release's packages are built: packaging/piuparts.sh RELEASE on each release's packages,
-# packaging/upgrade_test.sh from the oldest supported release's package to the newest's (both
-# read build/packages/RELEASE/).
-install_checks() {
+# The checks of installing, purging and upgrading, each once the packages it takes are built:
+# packaging/piuparts.sh RELEASE on each supported release's packages, packaging/upgrade_test.sh
+# from the oldest supported release's package to the newest's (both read
+# build/packages/RELEASE/). Debian testing is built and autopkgtested only.
+start_install_checks() {
     local release old=${supported_releases[0]} new=${supported_releases[-1]}
     for release in "$@"; do
-        start_step "piuparts-$release" as_root packaging/piuparts.sh "$release"
+        [ "$release" != "$testing_release" ] || continue
+        start_step "piuparts-$release" after "packages-$release" -- as_root packaging/piuparts.sh "$release"
     done
     if [[ " $* " == *" $old "* ]] && [[ " $* " == *" $new "* ]]; then
-        start_step "upgrade-$old-$new" as_root packaging/upgrade_test.sh
+        start_step "upgrade-$old-$new" after "packages-$old" "packages-$new" -- as_root packaging/upgrade_test.sh
     fi
 }
 
@@ -320,18 +324,12 @@ test_command() {
 
     # The package steps run beside this machine's suite.
     local failed=""
-    [ -z "$package_tier" ] || start_package_steps "${releases[@]}" -- "${architectures[@]}"
+    if [ -n "$package_tier" ]; then
+        start_package_steps "${releases[@]}" -- "${architectures[@]}"
+        start_install_checks "${releases[@]}"
+    fi
     if [[ " ${releases[*]} " == *" $(this_release) "* ]]; then
         test_here "${tiers[@]}" || failed=1
-    fi
-    if [ -n "$package_tier" ]; then
-        # Debian testing is built and autopkgtested only.
-        local built=()
-        for release in "${releases[@]}"; do
-            [ "$release" != "$testing_release" ] || continue
-            ! wait_step "packages-$release" || built+=("$release")
-        done
-        [ ${#built[@]} -eq 0 ] || install_checks "${built[@]}"
     fi
     finish_steps || failed=1
     [ -z "$failed" ] || { echo "== FAILED after $(minutes $SECONDS)" >&2; exit 1; }
