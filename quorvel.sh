@@ -148,6 +148,7 @@ start_step() {
 }
 
 # Inside a step: runs COMMAND once the steps named have passed, or fails when one failed.
+# The step's time counts from then (start_step's "started").
 #   after STEP... -- COMMAND [ARGS...]
 after() {
     local status
@@ -158,6 +159,7 @@ after() {
         shift
     done
     shift
+    started=$SECONDS
     "$@"
 }
 
