@@ -4,29 +4,36 @@
 #
 # Sets up a Debian 12 or 13 machine for Quorvel, builds it and runs the program or the tests.
 #   ./quorvel.sh run      build and start the program
-#   ./quorvel.sh test     build and run every tier of tests (unit, ui, e2e, package, fuzz),
-#                         also under the sanitizers, here and in a clean system of the other
-#                         supported release (./quorvel.sh test --help for one release or tier)
-#   ./quorvel.sh package [RELEASE...]
-#                         build the Debian packages in clean chroots, one per supported
-#                         release (bookworm, trixie), run their autopkgtests, print their paths
+#   ./quorvel.sh test     prove each supported release: its packages built with their build-time
+#                         tests in clean chroots, lintian, autopkgtests in clean testbeds, Debian
+#                         13's packages for other architectures built and tested too, and every
+#                         tier of tests here from the build tree (unit, ui, e2e, package, fuzz),
+#                         also under the sanitizers (./quorvel.sh test --help for the options)
+#   ./quorvel.sh package [--architecture A]... [RELEASE...]
+#                         build the Debian packages in clean chroots, one set per supported
+#                         release and per architecture of packaging/releases.sh, check them
+#                         with lintian, run the releases' autopkgtests, print their paths
 #   ./quorvel.sh install  build the Debian package for this release and install it
 # Missing Debian packages are installed first (through sudo when not root); later calls
 # install nothing and rebuild only what changed.
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# shellcheck source=packaging/releases.sh
+. packaging/releases.sh
+
 build_packages=(cmake g++ make pkg-config qt6-base-dev libxcb1-dev scdoc fonts-dejavu-core
     fonts-dejavu-extra)
-# What builds the Debian packages in clean chroots and tests them (the same names on 12 and 13).
-package_packages=(sbuild mmdebstrap uidmap autopkgtest git xz-utils dpkg-dev)
+# What builds the Debian packages in clean chroots (also for other architectures: chroots of
+# another architecture, foreign programs run through qemu-user) and checks and tests them
+# (the same names on 12 and 13).
+package_packages=(sbuild mmdebstrap uidmap autopkgtest git xz-utils dpkg-dev lintian arch-test
+    qemu-user-static binfmt-support piuparts)
 test_packages=(libgtest-dev libbenchmark-dev xvfb openbox mutter kwin-x11 kwin-style-breeze
     xfwm4 weston xwayland qt6-wayland xdotool xclip x11-utils wmctrl imagemagick strace clang
     libclang-rt-dev desktop-file-utils appstream dbus-daemon at-spi2-core python3-pyatspi
     lintian devscripts binutils reuse man-db orca speech-dispatcher procps time
     qt6-gtk-platformtheme kwin-wayland wl-clipboard)
-# What makes and enters the clean systems of the other releases.
-chroot_packages=(mmdebstrap iproute2 util-linux)
 
 usage() {
     echo "usage: $0 run | test | package | install" >&2
@@ -61,38 +68,44 @@ build() {
     cmake --build --preset "$1" --parallel "$(nproc)"
 }
 
-# The Debian packages of releases "$@", each built by sbuild in a clean chroot; progress on
-# stderr, the .deb paths on stdout.
-make_packages() {
-    as_root packaging/build_packages.sh "$@"
-}
-
-# The releases this checkout supports; the test command proves each of them.
-supported_releases=(bookworm trixie)
 tiers_all=(unit ui e2e package fuzz)
+packages_dir=${QUORVEL_PACKAGES_DIR:-$PWD/build/packages}
 
 this_release() { . /etc/os-release && echo "$VERSION_CODENAME"; }
 
-# A release by its number or codename.
-release_codename() {
-    case $1 in
-        12 | bookworm) echo bookworm ;;
-        13 | trixie) echo trixie ;;
-        14 | forky | testing) echo forky ;;
-        *) echo "unknown release '$1' (12, 13, bookworm, trixie or forky)" >&2; exit 2 ;;
-    esac
+# The supported releases by number and codename, for messages: "12 bookworm, 13 trixie".
+release_names() {
+    local release names=()
+    for release in "${supported_releases[@]}"; do names+=("${release_numbers[$release]} $release"); done
+    printf '%s' "${names[0]}"
+    printf ', %s' "${names[@]:1}"
 }
 
-test_usage() {
-    local status=${1:-2}
-    cat >&$((status == 0 ? 1 : 2)) <<USAGE
-usage: $0 test [--here] [--release R]... [--tier T]...
-  (no option)    every tier here, then in a clean chroot of each other supported release
-  --here         this machine only
-  --release R    only release R (12, 13, bookworm, trixie; forky by hand), repeatable
-  --tier T       only tier T (unit, ui, e2e, package, fuzz), repeatable
-USAGE
-    exit "$status"
+# A release by its number or codename.
+release_codename() {
+    local codename
+    for codename in "${!release_numbers[@]}"; do
+        if [ "$1" = "$codename" ] || [ "$1" = "${release_numbers[$codename]}" ]; then
+            echo "$codename"
+            return
+        fi
+    done
+    [ "$1" != testing ] || { echo "$testing_release"; return; }
+    echo "unknown release '$1' ($(release_names); ${release_numbers[$testing_release]} $testing_release by hand)" >&2
+    exit 2
+}
+
+# Adds architecture $1, or every one packaging/releases.sh lists for "all", to the caller's
+# array "architectures".
+add_architectures() {
+    if [ "$1" = all ]; then
+        architectures+=("${other_architectures[@]}")
+    elif [[ " ${other_architectures[*]} " == *" $1 "* ]]; then
+        architectures+=("$1")
+    else
+        echo "unknown architecture '$1' (${other_architectures[*]} or all)" >&2
+        exit 2
+    fi
 }
 
 # The ctest label expression for the chosen tiers that a preset holds ("" when none).
@@ -113,49 +126,167 @@ labels_for() {
     echo "^(${picked[*]})\$"
 }
 
-# Builds the presets the chosen tiers need and runs their tests side by side: the fuzz
-# minute and the sanitizer run overlap the rest. Prints each log; fails when one failed.
-test_here() {
-    local preset labels presets=() label_sets=() pids=() failed=() i
-    for preset in default sanitize fuzz; do
-        labels=$(labels_for "$preset" "$@")
-        [ -n "$labels" ] || continue
-        presets+=("$preset")
-        label_sets+=("$labels")
+# Steps that run side by side, each in the background with its log in build/logs/NAME.log
+# and its status and time, once it ends, in build/logs/NAME.time; a step may wait for others
+# (after). finish_steps waits for them all and prints each one's result and time.
+step_names=()
+step_pids=()
+start_step() {
+    local name=$1
+    shift
+    mkdir -p build/logs
+    rm -f "build/logs/$name.time"
+    (
+        started=$SECONDS
+        status=0
+        "$@" >"build/logs/$name.log" 2>&1 </dev/null || status=$?
+        echo "$status $((SECONDS - started))" >"build/logs/$name.time.part"
+        mv "build/logs/$name.time.part" "build/logs/$name.time"
+        exit "$status"
+    ) &
+    step_names+=("$name")
+    step_pids+=($!)
+    echo "== started: $name (log: build/logs/$name.log)"
+}
+
+# Inside a step: runs COMMAND once the steps named have passed, or fails when one failed.
+# The step's time counts from then (start_step's "started").
+#   after STEP... -- COMMAND [ARGS...]
+after() {
+    local status
+    while [ "$1" != -- ]; do
+        until [ -f "build/logs/$1.time" ]; do sleep 1; done
+        read -r status _ <"build/logs/$1.time"
+        [ "$status" = 0 ] || { echo "not run: step $1 failed"; return 1; }
+        shift
     done
-    for preset in "${presets[@]}"; do
+    shift
+    started=$SECONDS
+    "$@"
+}
+
+# The line of a step's log that says how many tests ran, if any: ctest's summary, also in a
+# package build's log.
+tests_of() {
+    grep -h 'tests passed, .* tests failed out of' "build/logs/$1.log" | tail -n 1 | sed 's/^== //' || true
+}
+
+minutes() { printf '%d:%02d' $(($1 / 60)) $(($1 % 60)); }
+
+finish_steps() {
+    local i name status seconds failed=()
+    for i in "${!step_names[@]}"; do
+        wait "${step_pids[$i]}" || true
+    done
+    echo "== steps (result, minutes:seconds, tests; each one's log is build/logs/STEP.log)"
+    for name in "${step_names[@]}"; do
+        read -r status seconds <"build/logs/$name.time" || { status=lost; seconds=0; }
+        if [ "$status" != 0 ]; then
+            failed+=("$name")
+            echo "---- the end of build/logs/$name.log"
+            tail -n 40 "build/logs/$name.log"
+        fi
+        printf '   %-32s %-7s %6s  %s\n' "$name" "$([ "$status" = 0 ] && echo passed || echo FAILED)" \
+            "$(minutes "$seconds")" "$(tests_of "$name")"
+    done
+    [ ${#failed[@]} -eq 0 ] || { echo "FAILED: ${failed[*]}" >&2; return 1; }
+}
+
+# One release's packages for this machine's architecture: built with their build-time tests
+# in a clean chroot, then checked by lintian.
+# (A step runs where set -e does not act, so each command's failure ends it by hand.)
+release_packages() {
+    local release=$1 changes
+    as_root packaging/build_packages.sh "$release" || return
+    changes=$(ls "$packages_dir/$release"/quorvel_*.changes) || return
+    packaging/lintian_check.sh "$changes"
+}
+
+# The packages of another architecture: built with their build-time tests (natively, or
+# cross-built with them run under qemu-user), then checked by lintian.
+architecture_packages() {
+    local architecture=$1 changes
+    as_root packaging/build_packages.sh --arch "$architecture" "$architectures_release" || return
+    changes=$(ls "$packages_dir/$architectures_release-$architecture"/quorvel_*.changes) || return
+    packaging/lintian_check.sh "$changes"
+}
+
+# Starts the package steps of releases RELEASE... (each built, then autopkgtested in a clean
+# testbed) and of architectures ARCH... of $architectures_release:
+#   start_package_steps RELEASE... -- ARCH...
+start_package_steps() {
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do
+        start_step "packages-$1" release_packages "$1"
+        start_step "autopkgtests-$1" after "packages-$1" -- as_root packaging/run_autopkgtests.sh "$1"
+        shift
+    done
+    [ $# -eq 0 ] || shift
+    while [ $# -gt 0 ]; do
+        start_step "packages-$architectures_release-$1" architecture_packages "$1"
+        shift
+    done
+}
+
+# The whole suite of this machine's release from the build tree: builds the presets the
+# chosen tiers need, then runs each preset's tests as a step of its own, beside the package
+# steps. The package tier checks this release's packages, so it starts once they are built
+# and autopkgtested (step "autopkgtests-RELEASE", when there is one).
+test_here() {
+    local preset labels tiers_now=() tier
+    for preset in default sanitize fuzz; do
+        [ -n "$(labels_for "$preset" "$@")" ] || continue
         echo "== build $preset ($(this_release))"
         build "$preset" || { echo "FAILED on $(this_release): the $preset build" >&2; return 1; }
     done
-    for i in "${!presets[@]}"; do
-        ctest --preset "${presets[$i]}" --parallel "$(nproc)" -L "${label_sets[$i]}" \
-            >"build/${presets[$i]}/test.log" 2>&1 &
-        pids+=($!)
+    for tier in "$@"; do [ "$tier" = package ] || tiers_now+=("$tier"); done
+    for preset in default sanitize fuzz; do
+        labels=$(labels_for "$preset" "${tiers_now[@]}")
+        [ -z "$labels" ] || start_step "suite-$preset" ctest --preset "$preset" --parallel "$(nproc)" -L "$labels"
     done
-    for i in "${!presets[@]}"; do
-        wait "${pids[$i]}" || failed+=("${presets[$i]}")
+    [[ " $* " == *" package "* ]] || return 0
+    local waits=()
+    [[ " ${step_names[*]} " != *" autopkgtests-$(this_release) "* ]] || waits+=("autopkgtests-$(this_release)")
+    start_step suite-default-package after "${waits[@]}" -- \
+        ctest --preset default --parallel "$(nproc)" -L "$(labels_for default package)"
+}
+
+# The checks of installing, purging and upgrading, each once the packages it takes are built:
+# packaging/piuparts.sh RELEASE on each supported release's packages, packaging/upgrade_test.sh
+# from the oldest supported release's package to the newest's (both read
+# build/packages/RELEASE/). Debian testing is built and autopkgtested only.
+start_install_checks() {
+    local release old=${supported_releases[0]} new=${supported_releases[-1]}
+    for release in "$@"; do
+        [ "$release" != "$testing_release" ] || continue
+        start_step "piuparts-$release" after "packages-$release" -- as_root packaging/piuparts.sh "$release"
     done
-    for preset in "${presets[@]}"; do
-        echo "== test $preset ($(this_release))"
-        cat "build/$preset/test.log"
-    done
-    if [ ${#failed[@]} -gt 0 ]; then
-        echo "FAILED on $(this_release): ${failed[*]}" >&2
-        return 1
+    if [[ " $* " == *" $old "* ]] && [[ " $* " == *" $new "* ]]; then
+        start_step "upgrade-$old-$new" after "packages-$old" "packages-$new" -- as_root packaging/upgrade_test.sh
     fi
 }
 
-# The packages the chosen tiers need on this machine; $1 is "makes-packages" where the
-# Debian packages are built and autopkgtested from here, "" inside a release's chroot.
-install_for_tiers() {
-    local makes=$1 needs=("${build_packages[@]}" "${test_packages[@]}")
-    shift
-    [ -z "$makes" ] || [[ " $* " != *" package "* ]] || needs+=("${package_packages[@]}")
-    install_missing "${needs[@]}"
+test_usage() {
+    local status=${1:-2}
+    cat >&$((status == 0 ? 1 : 2)) <<USAGE
+usage: $0 test [--here] [--release R]... [--tier T]... [--architecture A]...
+  (no option)       every supported release ($(release_names)): its packages built with
+                    their build-time tests in a clean chroot, checked by lintian and
+                    autopkgtested in a clean testbed; the packages of $architectures_release for
+                    ${test_architectures[*]} built and tested too; and on this machine the whole suite
+                    from the build tree (presets default, sanitize, fuzz)
+  --here            this machine's release only, no other architecture
+  --release R       only release R, by number or name ($(release_names);
+                    ${release_numbers[$testing_release]} $testing_release by hand), repeatable
+  --tier T          only tier T (${tiers_all[*]}), repeatable; the packages are
+                    built and tested in the package tier
+  --architecture A  the packages of $architectures_release for A too (${other_architectures[*]},
+                    or all), repeatable
+USAGE
+    exit "$status"
 }
 
 test_command() {
-    local here_only="" install_only="" makes=makes-packages releases=() tiers=() release
+    local here_only="" releases=() tiers=() architectures=() chosen_architectures="" release
     while [ $# -gt 0 ]; do
         case $1 in
             -h | --help) test_usage 0 ;;
@@ -167,9 +298,12 @@ test_command() {
                 tiers+=("$2")
                 shift
                 ;;
-            # Inside the chroots: set up while there is a network; packages made outside.
-            --install-only) install_only=1 ;;
-            --packages-made-outside) makes="" ;;
+            --architecture)
+                [ $# -ge 2 ] || test_usage
+                add_architectures "$2"
+                chosen_architectures=1
+                shift
+                ;;
             *) test_usage ;;
         esac
         shift
@@ -180,55 +314,54 @@ test_command() {
     elif [ ${#releases[@]} -eq 0 ]; then
         releases=("${supported_releases[@]}")
     fi
-
-    local tier_args=() tier others=() prepare_pids=()
-    for tier in "${tiers[@]}"; do tier_args+=(--tier "$tier"); done
-    for release in "${releases[@]}"; do
-        [ "$release" = "$(this_release)" ] || others+=("$release")
-    done
-    install_for_tiers "$makes" "${tiers[@]}"
-    [ ${#others[@]} -eq 0 ] || install_missing "${chroot_packages[@]}"
-    [ -z "$install_only" ] || return 0
-
-    # The other releases' systems are made and set up while this one builds and tests.
-    for release in "${others[@]}"; do
-        mkdir -p build/release-chroots
-        as_root tools/release_chroot.sh "$release" --network ./quorvel.sh test --here \
-            --install-only --packages-made-outside "${tier_args[@]}" \
-            >"build/release-chroots/$release.setup.log" 2>&1 &
-        prepare_pids+=($!)
-    done
-
-    local failed=() i
-    # Each release's packages, built in its clean chroot and autopkgtested in another, for the
-    # package tests of each suite.
     local package_tier=""
-    [ -z "$makes" ] || [[ " ${tiers[*]} " != *" package "* ]] || package_tier=1
+    [[ " ${tiers[*]} " != *" package "* ]] || package_tier=1
+    if [ -z "$chosen_architectures" ] && [ -z "$here_only" ] &&
+        [[ " ${releases[*]} " == *" $architectures_release "* ]]; then
+        architectures=("${test_architectures[@]}")
+    fi
+    [ -n "$package_tier" ] || architectures=()
+
+    local needs=("${build_packages[@]}" "${test_packages[@]}")
+    [ -z "$package_tier" ] || needs+=("${package_packages[@]}")
+    install_missing "${needs[@]}"
+
+    # The package steps run beside this machine's suite.
+    local failed=""
     if [ -n "$package_tier" ]; then
-        echo "== the Debian packages for ${releases[*]}, each built in a clean chroot"
-        make_packages "${releases[@]}" >/dev/null || failed+=("packages")
-        echo "== the autopkgtests of ${releases[*]}, each in a clean testbed"
-        as_root packaging/run_autopkgtests.sh "${releases[@]}" || failed+=("autopkgtests")
+        start_package_steps "${releases[@]}" -- "${architectures[@]}"
+        start_install_checks "${releases[@]}"
     fi
     if [[ " ${releases[*]} " == *" $(this_release) "* ]]; then
-        test_here "${tiers[@]}" || failed+=("$(this_release)")
+        test_here "${tiers[@]}" || failed=1
     fi
-    for i in "${!others[@]}"; do
-        release=${others[$i]}
-        echo "== setting up a clean $release system (log: build/release-chroots/$release.setup.log)"
-        if ! wait "${prepare_pids[$i]}"; then
-            tail -n 30 "build/release-chroots/$release.setup.log" >&2
-            failed+=("$release (setup)")
-            continue
-        fi
-        as_root tools/release_chroot.sh "$release" ./quorvel.sh test --here --packages-made-outside \
-            "${tier_args[@]}" || failed+=("$release")
+    finish_steps || failed=1
+    [ -z "$failed" ] || { echo "== FAILED after $(minutes $SECONDS)" >&2; exit 1; }
+    echo "== passed in $(minutes $SECONDS): ${releases[*]}${architectures[*]:+, $architectures_release on ${architectures[*]}} (tiers: ${tiers[*]})"
+}
+
+package_command() {
+    local releases=() architectures=() chosen_architectures=""
+    while [ $# -gt 0 ]; do
+        case $1 in
+            --architecture)
+                [ $# -ge 2 ] || usage
+                add_architectures "$2"
+                chosen_architectures=1
+                shift
+                ;;
+            *) releases+=("$(release_codename "$1")") ;;
+        esac
+        shift
     done
-    if [ ${#failed[@]} -gt 0 ]; then
-        echo "FAILED on: ${failed[*]}" >&2
-        exit 1
+    [ ${#releases[@]} -gt 0 ] || releases=("${supported_releases[@]}")
+    if [ -z "$chosen_architectures" ] && [[ " ${releases[*]} " == *" $architectures_release "* ]]; then
+        architectures=("${other_architectures[@]}")
     fi
-    echo "== passed on: ${releases[*]} (tiers: ${tiers[*]})"
+    install_missing "${package_packages[@]}"
+    start_package_steps "${releases[@]}" -- "${architectures[@]}"
+    finish_steps || exit 1
+    ls "$packages_dir"/*/quorvel_*.deb
 }
 
 [ $# -ge 1 ] || usage
@@ -245,15 +378,12 @@ case "$1" in
         ;;
     package)
         shift
-        install_missing "${package_packages[@]}"
-        debs=$(make_packages "$@")
-        as_root packaging/run_autopkgtests.sh "$@"
-        echo "$debs"
+        package_command "$@"
         ;;
     install)
         install_missing "${package_packages[@]}"
         release=$(this_release)
-        deb=$(make_packages "$release" | tail -n 1)
+        deb=$(as_root packaging/build_packages.sh "$release" | tail -n 1)
         # apt reads a local package as its own unprivileged user: hand it a copy it can read.
         copy=$(mktemp -d)
         chmod 755 "$copy"

@@ -5,51 +5,104 @@
 # from the commit checked out (uncommitted changes are not in it), then, for each release,
 # sbuild in unshare mode in a clean chroot made by mmdebstrap --variant=buildd, so that a
 # Build-Depends left out fails the build. The unit and widget tests run inside.
-#   packaging/build_packages.sh [RELEASE...]       (default: bookworm trixie)
-# Each release's .dsc, orig tarball, .debian.tar.xz, .changes, .buildinfo, .deb, -dbgsym
-# .deb and build log land in build/packages/RELEASE/; the .deb of each release is printed
-# on stdout, one line each; progress goes to stderr. The chroot tarballs are kept in
-# build/chroots/ and made again when missing. QUORVEL_PACKAGES_DIR and QUORVEL_CHROOTS_DIR
-# move those two folders. Runs as root.
+#   packaging/build_packages.sh [--arch ARCH] [RELEASE...]   (default: the supported releases)
+# Without --arch the packages are for the build machine's architecture (source, arch-any and
+# arch-all). --arch ARCH builds the binary packages of another architecture, as a buildd of
+# that architecture would: natively in a chroot of ARCH where the kernel runs it as it is
+# (i386), otherwise cross-built (sbuild --host=ARCH, profile cross) with the build-time tests
+# run under qemu-user. packaging/releases.sh names the releases and architectures.
+# Each build's .dsc, orig tarball, .debian.tar.xz, .changes, .buildinfo, .deb, -dbgsym .deb
+# and build log land in build/packages/RELEASE/ (build/packages/RELEASE-ARCH/ for another
+# architecture); the .deb of each release is printed on stdout, one line each; progress goes
+# to stderr. The chroot tarballs are kept in build/chroots/ and made again when missing (one
+# build at a time makes each, so that builds can run side by side). QUORVEL_PACKAGES_DIR and
+# QUORVEL_CHROOTS_DIR move those two folders; QUORVEL_JOBS sets the build's parallel jobs.
+# Runs as root.
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=packaging/releases.sh
+. "$source_dir/packaging/releases.sh"
 packages_dir=${QUORVEL_PACKAGES_DIR:-$source_dir/build/packages}
 chroots_dir=${QUORVEL_CHROOTS_DIR:-$source_dir/build/chroots}
-supported=(bookworm trixie) # Debian 12 and 13
-releases=("$@")
-[ ${#releases[@]} -gt 0 ] || releases=("${supported[@]}")
+build_arch=$(dpkg --print-architecture)
 
 say() { echo "== $*" >&2; }
 die() { echo "build_packages.sh: $*" >&2; exit 1; }
 
+host_arch=$build_arch
+if [ "${1:-}" = --arch ]; then
+    [ $# -ge 2 ] || die "--arch needs an architecture"
+    host_arch=$2
+    shift 2
+fi
+releases=("$@")
+[ ${#releases[@]} -gt 0 ] || releases=("${supported_releases[@]}")
 for release in "${releases[@]}"; do
-    [[ " ${supported[*]} " == *" $release "* ]] || die "unknown release $release (${supported[*]})"
+    [[ " ${supported_releases[*]} $testing_release " == *" $release "* ]] ||
+        die "unknown release $release (${supported_releases[*]}, or $testing_release by hand)"
 done
+if [ "$host_arch" != "$build_arch" ]; then
+    [[ " ${other_architectures[*]} " == *" $host_arch "* ]] ||
+        die "unknown architecture $host_arch (${other_architectures[*]})"
+fi
 [ "$(id -u)" -eq 0 ] || die "run it as root (./quorvel.sh package does, through sudo)"
-for tool in git xz dpkg-source dpkg-parsechangelog sbuild mmdebstrap; do
+for tool in git xz dpkg-source dpkg-parsechangelog sbuild mmdebstrap flock; do
     command -v "$tool" >/dev/null || die "$tool is not installed"
 done
 
-# sbuild's unshare mode maps root to a subordinate id range; give root one if it has none.
+# How ARCH is built here: "" (the build machine's own), native or cross.
+method() {
+    if [ "$1" = "$build_arch" ]; then
+        echo ""
+    elif [[ " ${native_architectures[*]} " == *" $1 "* ]]; then
+        echo native
+    else
+        echo cross
+    fi
+}
+build_method=$(method "$host_arch")
+if [ "$build_method" = cross ]; then
+    cpu=$(dpkg-architecture -a"$host_arch" -qDEB_HOST_GNU_CPU 2>/dev/null)
+    [ -e "/proc/sys/fs/binfmt_misc/qemu-$cpu" ] ||
+        die "no qemu-user handler for $cpu in binfmt_misc: install qemu-user-static and binfmt-support"
+fi
+
+# sbuild's unshare mode maps root to a subordinate id range; give root one if it has none
+# (one build at a time, so that builds side by side add it once).
 for file in /etc/subuid /etc/subgid; do
+    exec {lock}>>"$file"
+    flock "$lock"
     if ! grep -q '^root:' "$file" 2>/dev/null; then
         echo 'root:100000:65536' >>"$file"
         say "added root:100000:65536 to $file: sbuild's unshare mode needs a subordinate id range"
     fi
+    exec {lock}>&-
 done
 
-# The clean build chroot of release $1, as a tarball; made when missing.
+# The clean build chroot of release $1 for architecture $2, as a tarball; made when missing,
+# by one build at a time. The build machine's chroot also serves the cross builds, whose
+# dependencies Debian 12's sbuild resolves with the chroot's apt-utils.
 chroot_tarball() {
-    local release=$1 tarball="$chroots_dir/$1-buildd.tar" started=$SECONDS mirror
+    local release=$1 arch=$2 name options=() started=$SECONDS mirror
+    name=$release-buildd
+    [ "$arch" = "$build_arch" ] || name=$release-$arch-buildd
+    local tarball="$chroots_dir/$name.tar"
+    mkdir -p "$chroots_dir" 2>/dev/null || true
     if [ ! -f "$tarball" ]; then
-        say "$release: making the clean build chroot $tarball"
-        mkdir -p "$chroots_dir"
-        mirror=$("$source_dir/tools/debian_mirror.sh") || die "no archive to make the chroot from"
-        mmdebstrap --variant=buildd --format=tar "$release" "$tarball.part" \
-            "deb $mirror $release main" >"$chroots_dir/$release-buildd.log" 2>&1 ||
-            { tail -n 20 "$chroots_dir/$release-buildd.log" >&2; die "mmdebstrap failed for $release"; }
-        mv "$tarball.part" "$tarball"
-        say "$release: chroot made in $((SECONDS - started)) s"
+        exec {lock}>"$chroots_dir/$name.lock"
+        flock "$lock"
+        if [ ! -f "$tarball" ]; then
+            say "$release ($arch): making the clean build chroot $tarball"
+            mirror=$("$source_dir/tools/debian_mirror.sh") || die "no archive to make the chroot from"
+            [ "$release" != "$testing_release" ] || options+=(--aptopt='Acquire::Check-Valid-Until "false"')
+            mmdebstrap --variant=buildd --architectures="$arch" --include=apt-utils "${options[@]}" \
+                --format=tar "$release" "$tarball.part" "deb $mirror $release main" \
+                >"$chroots_dir/$name.log" 2>&1 ||
+                { tail -n 20 "$chroots_dir/$name.log" >&2; die "mmdebstrap failed for $release ($arch)"; }
+            mv "$tarball.part" "$tarball"
+            say "$release ($arch): chroot made in $((SECONDS - started)) s"
+        fi
+        exec {lock}>&-
     fi
     echo "$tarball"
 }
@@ -74,22 +127,43 @@ git -C "$source_dir" archive HEAD debian | tar -x -C "$work/quorvel-$upstream"
     { cat "$work/dpkg-source.log" >&2; die "dpkg-source failed"; }
 dsc="$work/quorvel_$version.dsc"
 
-arch=$(dpkg --print-architecture)
+# What sbuild is told for the method: which packages, which architecture, and how the tests
+# of a cross build run. qemu's default arm64 processor emulates pointer authentication, which
+# Debian 13's arm64 code uses, very slowly; its own variant of it is quick. sbuild passes on
+# only the variables its filter allows, so the filter lets QEMU_CPU through.
+sbuild_options=(--arch-any --arch-all --source --force-orig-source)
+case $build_method in
+    native) sbuild_options=(--arch="$host_arch" --arch-any --no-arch-all --no-source) ;;
+    cross)
+        sbuild_options=(--host="$host_arch" --profiles=cross --arch-any --no-arch-all --no-source)
+        export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }crossbuildcanrunhostbinaries"
+        [ "$host_arch" != arm64 ] || export QEMU_CPU=max,pauth-impdef=on
+        cat >"$work/sbuild.conf" <<'CONF'
+$environment_filter = [(map { "^$_\$" } Dpkg::BuildInfo::get_build_env_allowed()), '^QEMU_CPU$'];
+1;
+CONF
+        export SBUILD_CONFIG="$work/sbuild.conf"
+        ;;
+esac
+
+chroot_arch=$host_arch
+[ "$build_method" != cross ] || chroot_arch=$build_arch
 jobs=${QUORVEL_JOBS:-$(nproc)}
 debs=()
 for release in "${releases[@]}"; do
-    tarball=$(chroot_tarball "$release")
+    tarball=$(chroot_tarball "$release" "$chroot_arch")
     out="$packages_dir/$release"
+    [ -z "$build_method" ] || out="$packages_dir/$release-$host_arch"
     rm -rf "$out"
     mkdir -p "$out"
     started=$SECONDS
-    say "$release: sbuild in a clean chroot (log: $out/quorvel_${version}_$arch.build)"
+    say "$release ($host_arch${build_method:+, $build_method}): sbuild in a clean chroot (log: $out/quorvel_${version}_$host_arch.build)"
     # The distribution is the changelog's, as a .changes must say; the chroot is the release's.
     # A fixed build path keeps the build's bytes the same from one build to the next.
     # Its log's section titles, as they come, show the progress.
     set +e
     sbuild --chroot-mode=unshare --chroot="$tarball" --dist="$distribution" \
-        --arch-any --arch-all --source --force-orig-source --build-path=/build/quorvel \
+        "${sbuild_options[@]}" --build-path=/build/quorvel \
         --jobs="$jobs" --verbose --no-run-lintian --no-run-piuparts --no-run-autopkgtest \
         --build-dir="$out" "$dsc" </dev/null 2>&1 | tee "$out/sbuild.out" |
         sed -un 's/^| \([A-Z][a-z].*[^ ]\) *|$/   \1/p' >&2
@@ -97,12 +171,13 @@ for release in "${releases[@]}"; do
     set -e
     if [ "$status" -ne 0 ]; then
         tail -n 40 "$out/sbuild.out" >&2
-        die "$release: sbuild failed (status $status); the whole log is $out/sbuild.out"
+        die "$release ($host_arch): sbuild failed (status $status); the whole log is $out/sbuild.out"
     fi
     rm -f "$out/sbuild.out"
-    deb="$out/quorvel_${version}_$arch.deb"
-    [ -f "$deb" ] || die "$release: sbuild made no $deb"
-    say "$release: built in $((SECONDS - started)) s"
+    deb="$out/quorvel_${version}_$host_arch.deb"
+    [ -f "$deb" ] || die "$release ($host_arch): sbuild made no $deb"
+    tests=$(grep -h 'tests passed, .* tests failed out of' "$out"/quorvel_*.build | tail -n 1 || true)
+    say "$release ($host_arch${build_method:+, $build_method}): built in $((SECONDS - started)) s; ${tests:-no test summary}"
     debs+=("$deb")
 done
 printf '%s\n' "${debs[@]}"

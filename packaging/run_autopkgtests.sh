@@ -7,14 +7,16 @@
 # tests' dependencies there, and tests the installed program. Nothing is installed on this
 # machine. Results go to build/packages/RELEASE/autopkgtest/ (its summary file lists each
 # test and its result).
-#   packaging/run_autopkgtests.sh [RELEASE...]       (default: bookworm trixie)
+#   packaging/run_autopkgtests.sh [RELEASE...]       (default: the supported releases)
 # QUORVEL_PACKAGES_DIR and QUORVEL_CHROOTS_DIR as for build_packages.sh. Runs as root.
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 packages_dir=${QUORVEL_PACKAGES_DIR:-$source_dir/build/packages}
 chroots_dir=${QUORVEL_CHROOTS_DIR:-$source_dir/build/chroots}
+# shellcheck source=packaging/releases.sh
+. "$source_dir/packaging/releases.sh"
 releases=("$@")
-[ ${#releases[@]} -gt 0 ] || releases=(bookworm trixie)
+[ ${#releases[@]} -gt 0 ] || releases=("${supported_releases[@]}")
 
 say() { echo "== $*" >&2; }
 die() { echo "run_autopkgtests.sh: $*" >&2; exit 1; }

@@ -13,7 +13,7 @@ packages_dir=${QUORVEL_PACKAGES_DIR:-$source_dir/build/packages}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
-for tool in lintian hardening-check dpkg-deb dpkg-parsechangelog readelf; do
+for tool in hardening-check dpkg-deb dpkg-parsechangelog readelf; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
 codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
@@ -51,38 +51,7 @@ for listed in "quorvel_$version.dsc" "quorvel_${version%-*}.orig.tar.xz" "quorve
 done
 
 echo "# lintian --pedantic -I -E: no tag that is not overridden, and every override says why"
-for overrides in "$source_dir/debian/quorvel.lintian-overrides" "$source_dir/debian/source/lintian-overrides"; do
-    previous=""
-    while IFS= read -r line; do
-        if [ -n "$line" ] && [ "${line:0:1}" != "#" ]; then
-            [[ "$previous" == "#"* ]] || fail "$overrides: no one-line reason above <$line>"
-        fi
-        previous=$line
-    done <"$overrides"
-done
-status=0
-tags=$(lintian --pedantic -I -E "$changes" 2>"$work/lintian.err") || status=$?
-errors=$(grep -v 'running with root privileges is not recommended' "$work/lintian.err" || true)
-# Debian 12's lintian (2.116) knows the Debian Policy only up to 4.6.2. The package follows
-# today's 4.7.2, which Debian 13's lintian checks; on 12 that one warning is lintian's age,
-# not the package's fault. Only it is let through, and only from a lintian that old.
-lintian_version=$(lintian --version | sed 's/^Lintian v//')
-let_through=""
-if dpkg --compare-versions "$lintian_version" lt 2.117; then
-    standards=$(sed -n 's/^Standards-Version: //p' "$source_dir/debian/control")
-    too_old="W: quorvel source: newer-standards-version $standards (current is 4.6.2)"
-    if grep -qxF "$too_old" <<<"$tags"; then
-        let_through=$too_old
-        tags=$(grep -vxF "$too_old" <<<"$tags" || true)
-    fi
-fi
-[ -z "$tags" ] && [ -z "$errors" ] && [ "$status" -eq 0 ] ||
-    fail "lintian $(lintian --version) (status $status): $tags $errors"
-if [ -n "$let_through" ]; then
-    echo "  $(lintian --version): no tags but the one its age gives: $let_through"
-else
-    echo "  $(lintian --version): no tags"
-fi
+"$source_dir/packaging/lintian_check.sh" "$changes" || fail "lintian"
 
 echo "# the autopkgtests passed on these very packages"
 summary="$dir/autopkgtest/summary"

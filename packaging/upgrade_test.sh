@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A Debian 12 user's upgrade to Debian 13 with Quorvel installed, in a throwaway system that
+# mmdebstrap makes from apt's own archive and that its customize hooks take through the steps:
+#   1. a clean Debian 12 system (--variant=apt, no recommends, the smoke test's own tools;
+#      dpkg does not wait for the disk, as nothing must survive a crash here)
+#      gets Quorvel's Debian 12 package (build/packages/bookworm/*.deb) through apt;
+#   2. its sources switched to trixie, "apt full-upgrade" makes it Debian 13, Quorvel kept;
+#   3. Quorvel's Debian 13 package (build/packages/trixie/*.deb) is installed over it.
+# After each step the installed program starts and composes: the package's smoke test
+# (debian/tests/smoke) runs in a network namespace of its own, so that its X server can meet
+# no other session's. Each step is printed with its time; the first failure ends the run
+# with its reason. Logs: build/packages/upgrade/ (mmdebstrap.log, one log per step).
+#   packaging/upgrade_test.sh
+# QUORVEL_PACKAGES_DIR as for build_packages.sh. Runs as root; downloads from apt's archive.
+set -euo pipefail
+self=$(realpath "$0")
+source_dir=$(cd "$(dirname "$self")/.." && pwd)
+packages_dir=${QUORVEL_PACKAGES_DIR:-$source_dir/build/packages}
+logs="$packages_dir/upgrade"
+# shellcheck source=packaging/releases.sh
+. "$source_dir/packaging/releases.sh"
+# From the oldest supported release to the newest.
+old=${supported_releases[0]} new=${supported_releases[-1]}
+
+say() { echo "== $*" >&2; }
+die() { echo "upgrade_test.sh: $*" >&2; exit 1; }
+
+# The package that build_packages.sh made for release $1.
+package_of() {
+    local deb
+    deb=$(find "$packages_dir/$1" -maxdepth 1 -name 'quorvel_*.deb' 2>/dev/null | head -n 1) || true
+    [ -n "$deb" ] || die "no package for $1 in $packages_dir/$1: run packaging/build_packages.sh $1"
+    echo "$deb"
+}
+
+# What the smoke test needs besides Quorvel, as debian/tests/control says: the names in the
+# Depends of the stanza that runs it, without versions, alternatives and autopkgtest's @.
+smoke_test_tools() {
+    awk -v RS= '/(^|\n)Tests:[^\n]*[ ,]smoke([ ,\n]|$)/' "$source_dir/debian/tests/control" |
+        sed -n '/^Depends:/,/^[^ ]/{s/^Depends://;/^[^ ]/d;p}' | tr ',' '\n' |
+        sed 's/|.*//; s/(.*)//; s/\[.*\]//; s/^ *//; s/ *$//' | grep -v -e '^$' -e '^@' -e '^quorvel$'
+}
+
+# --- The steps, run by mmdebstrap's customize hooks as "upgrade_test.sh --step NAME ROOT";
+# progress goes to file descriptor 3 (the caller's stderr), the details to the step's log.
+
+in_system() { chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
+    LANG=C.UTF-8 TERM=dumb DEBIAN_FRONTEND=noninteractive "$@"; }
+
+package_state() { in_system dpkg-query -W -f='${Status} ${Version}' quorvel 2>/dev/null || true; }
+
+# Which Debian, which Quorvel and which Qt the system has, for the progress lines.
+system_state() {
+    local qt
+    qt=$(in_system dpkg-query -W -f='${db:Status-Abbrev}${Package} ${Version}\n' 'libqt6core6*' |
+        sed -n 's/^ii  *//p' | paste -sd' ')
+    echo "Debian $(cat "$root/etc/debian_version"), quorvel $(in_system dpkg-query -W -f='${Version}' quorvel), $qt"
+}
+
+# Installs the package file $1 through apt, as a user installs a downloaded .deb.
+install_package() {
+    cp "$1" "$root/root/"
+    # --reinstall: the other release's build of the same version is installed already.
+    in_system apt-get install --yes --reinstall "/root/$(basename "$1")"
+    rm "$root/root/$(basename "$1")"
+    # The files installed are the ones of this build, not the one installed before.
+    cmp -s <(dpkg-deb --info "$1" md5sums) "$root/var/lib/dpkg/info/quorvel.md5sums" ||
+        { echo "the installed files are not those of $1"; return 1; }
+}
+
+step_install_old() {
+    install_package "$(package_of "$old")"
+}
+
+step_upgrade() {
+    sed -i "s/\b$old\b/$new/g" "$root/etc/apt/sources.list"
+    cat "$root/etc/apt/sources.list"
+    in_system apt-get update
+    in_system apt full-upgrade --yes
+    in_system apt-get check
+    grep -q '^13\.' "$root/etc/debian_version" ||
+        { echo "the system says Debian $(cat "$root/etc/debian_version"), not 13"; return 1; }
+    [[ $(package_state) == "install ok installed "* ]] ||
+        { echo "the upgrade did not keep Quorvel installed ($(package_state))"; return 1; }
+}
+
+step_install_new() {
+    install_package "$(package_of "$new")"
+}
+
+# The smoke test as autopkgtest would run it, without network: the X server that xvfb-run
+# starts listens on abstract sockets, which belong to the network namespace.
+smoke_test() {
+    rm -rf "$root/root/tests" "$root/root/smoke-tmp"
+    cp -r "$source_dir/debian/tests" "$root/root/tests"
+    mkdir "$root/root/smoke-tmp"
+    unshare --net -- chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin \
+        HOME=/root LANG=C.UTF-8 TERM=dumb AUTOPKGTEST_TMP=/root/smoke-tmp \
+        timeout --kill-after=10 600 /root/tests/smoke
+}
+
+run_step() {
+    local name=$1 title=$2 log="$logs/$3.log" started=$SECONDS status
+    # A subshell of its own, not part of a condition, so that any failing command ends it.
+    set +e
+    (
+        set -e
+        "step_$name"
+        echo "-- Quorvel $(package_state); the smoke test:"
+        smoke_test
+    ) >"$log" 2>&1
+    status=$?
+    set -e
+    if [ "$status" -ne 0 ]; then
+        echo "$title" >"$logs/failed"
+        echo "== $title: FAILED after $((SECONDS - started)) s (status $status); the end of $log:" >&3
+        tail -n 25 "$log" | sed 's/^/   /' >&3
+        exit 1
+    fi
+    echo "== $title, Quorvel started and composed: $((SECONDS - started)) s ($(system_state))" >&3
+}
+
+if [ "${1:-}" = --step ]; then
+    root=$2
+    case $3 in
+        install-old)
+            echo "== step 0: a clean Debian 12 system: $(($(date +%s) - UPGRADE_TEST_STARTED)) s" >&3
+            run_step install_old "step 1: Debian 12 with Quorvel's Debian 12 package" 1-install-bookworm ;;
+        upgrade) run_step upgrade "step 2: apt full-upgrade to Debian 13" 2-full-upgrade ;;
+        install-new) run_step install_new "step 3: Quorvel's Debian 13 package installed" 3-install-trixie ;;
+        *) die "unknown step $3" ;;
+    esac
+    exit 0
+fi
+
+# --- The whole run.
+[ $# -eq 0 ] || { echo "usage: $0" >&2; exit 2; }
+[ "$(id -u)" -eq 0 ] || die "run it as root (mmdebstrap in root mode, chroot, unshare)"
+for tool in mmdebstrap unshare chroot dpkg-deb; do
+    command -v "$tool" >/dev/null || die "$tool is not installed"
+done
+package_of "$old" >/dev/null
+package_of "$new" >/dev/null
+tools=$(smoke_test_tools | paste -sd,)
+[ -n "$tools" ] || die "debian/tests/control names no dependencies for the smoke test"
+mirror=$("$source_dir/tools/debian_mirror.sh") || die "no archive to make the system from"
+
+rm -rf "$logs"
+mkdir -p "$logs"
+started=$SECONDS
+say "upgrade test: a clean Debian 12 system with $tools (logs: $logs)"
+status=0
+# The system lives in a temporary folder next to the logs and goes when mmdebstrap ends.
+UPGRADE_TEST_STARTED=$(date +%s) TMPDIR=$logs mmdebstrap --variant=apt --include="$tools" \
+    --aptopt='APT::Install-Recommends "false"' --dpkgopt=force-unsafe-io \
+    --customize-hook="'$self' --step \"\$1\" install-old" \
+    --customize-hook="'$self' --step \"\$1\" upgrade" \
+    --customize-hook="'$self' --step \"\$1\" install-new" \
+    --format=null "$old" /dev/null "deb $mirror $old main" \
+    3>&2 >"$logs/mmdebstrap.log" 2>&1 || status=$?
+if [ "$status" -ne 0 ]; then
+    if [ -e "$logs/failed" ]; then
+        die "FAILED at $(cat "$logs/failed") after $((SECONDS - started)) s, see $logs"
+    fi
+    tail -n 20 "$logs/mmdebstrap.log" | sed 's/^/   /' >&2
+    die "FAILED: mmdebstrap could not make the system (status $status) after $((SECONDS - started)) s, see $logs/mmdebstrap.log"
+fi
+say "upgrade test passed in $((SECONDS - started)) s"
