@@ -80,8 +80,9 @@ step_upgrade() {
     in_system apt-get update
     in_system apt full-upgrade --yes
     in_system apt-get check
-    grep -q '^13\.' "$root/etc/debian_version" ||
-        { echo "the system says Debian $(cat "$root/etc/debian_version"), not 13"; return 1; }
+    local codename
+    codename=$(. "$root/etc/os-release" && echo "$VERSION_CODENAME")
+    [ "$codename" = "$new" ] || { echo "the system says it is $codename, not $new"; return 1; }
     [[ $(package_state) == "install ok installed "* ]] ||
         { echo "the upgrade did not keep Quorvel installed ($(package_state))"; return 1; }
 }
@@ -126,10 +127,10 @@ if [ "${1:-}" = --step ]; then
     root=$2
     case $3 in
         install-old)
-            echo "== step 0: a clean Debian 12 system: $(($(date +%s) - UPGRADE_TEST_STARTED)) s" >&3
-            run_step install_old "step 1: Debian 12 with Quorvel's Debian 12 package" 1-install-bookworm ;;
-        upgrade) run_step upgrade "step 2: apt full-upgrade to Debian 13" 2-full-upgrade ;;
-        install-new) run_step install_new "step 3: Quorvel's Debian 13 package installed" 3-install-trixie ;;
+            echo "== step 0: a clean $old system: $(($(date +%s) - UPGRADE_TEST_STARTED)) s" >&3
+            run_step install_old "step 1: $old with Quorvel's $old package" "1-install-$old" ;;
+        upgrade) run_step upgrade "step 2: apt full-upgrade to $new" 2-full-upgrade ;;
+        install-new) run_step install_new "step 3: Quorvel's $new package installed" "3-install-$new" ;;
         *) die "unknown step $3" ;;
     esac
     exit 0
@@ -150,9 +151,10 @@ mirror=$("$source_dir/tools/debian_mirror.sh") || die "no archive to make the sy
 rm -rf "$logs"
 mkdir -p "$logs"
 started=$SECONDS
-say "upgrade test: a clean Debian 12 system with $tools (logs: $logs)"
+say "upgrade test: a clean $old system with $tools, upgraded to $new (logs: $logs)"
 status=0
-# The system lives in a temporary folder next to the logs and goes when mmdebstrap ends.
+# The system lives in a temporary folder next to the logs and goes when mmdebstrap ends; the
+# hooks run in the order given, each only if the one before passed.
 UPGRADE_TEST_STARTED=$(date +%s) TMPDIR=$logs mmdebstrap --variant=apt --include="$tools" \
     --aptopt='APT::Install-Recommends "false"' --dpkgopt=force-unsafe-io \
     --customize-hook="'$self' --step \"\$1\" install-old" \
