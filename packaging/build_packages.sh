@@ -63,6 +63,8 @@ method() {
 build_method=$(method "$host_arch")
 if [ "$build_method" = cross ]; then
     cpu=$(dpkg-architecture -a"$host_arch" -qDEB_HOST_GNU_CPU 2>/dev/null)
+    # A machine started without systemd has the handlers installed but not registered.
+    [ -e "/proc/sys/fs/binfmt_misc/qemu-$cpu" ] || update-binfmts --enable "qemu-$cpu" >&2 || true
     [ -e "/proc/sys/fs/binfmt_misc/qemu-$cpu" ] ||
         die "no qemu-user handler for $cpu in binfmt_misc: install qemu-user-static and binfmt-support"
 fi
