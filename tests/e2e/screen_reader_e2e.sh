@@ -7,10 +7,9 @@
 # Each row of the table below sends keys at a human pace and waits until Orca has spoken
 # every expected phrase, taken from Orca's own debug log ("SPEECH OUTPUT"); the
 # speech-dispatcher log is the cross-check that the speech left Orca.
-#   with_x_session.sh screen_reader_e2e.sh PATH/TO/quorvel
+#   session.sh SESSION screen_reader_e2e.sh   (debian/tests/control names the session)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-QUORVEL=$1
 source "$here/e2e_lib.sh"
 work=$(mktemp -d)
 helpers=()

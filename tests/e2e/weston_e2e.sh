@@ -6,10 +6,8 @@
 # set the program runs through X11 (its window on the Xwayland display), five Generate and
 # Export in a row leave weston running and the tag on the clipboard; with only the Wayland
 # display it starts natively and tells the compositor its app id.
-#   QUORVEL_WM=none with_x_session.sh weston_e2e.sh PATH/TO/quorvel [SCREENSHOT_DIR]
+#   session.sh SESSION weston_e2e.sh   (debian/tests/control names the session)
 set -euo pipefail
-QUORVEL=$1
-SHOT_DIR=${2:-}
 source "$(dirname "$0")/e2e_lib.sh"
 work=$(mktemp -d)
 weston_pid=""

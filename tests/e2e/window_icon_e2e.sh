@@ -4,9 +4,8 @@
 #
 # The window icon as the window manager gets it (_NET_WM_ICON): a picture at each size that
 # title bars, task switchers and docks use, so none of them blows up the 32 x 32 icon.
-#   with_x_session.sh window_icon_e2e.sh PATH/TO/quorvel [SCREENSHOT_DIR]
+#   session.sh SESSION window_icon_e2e.sh   (debian/tests/control names the session)
 set -euo pipefail
-QUORVEL=$1
 source "$(dirname "$0")/e2e_lib.sh"
 trap 'stop_app' EXIT
 
