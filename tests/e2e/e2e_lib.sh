@@ -124,6 +124,9 @@ describe_start() {
     else
         echo "the program (pid $pid) has ended"
     fi
+    if [ -n "${QUORVEL_COMPOSITOR_PID:-}" ]; then
+        echo "the window manager (pid $QUORVEL_COMPOSITOR_PID): $(awk '{print $3}' "/proc/$QUORVEL_COMPOSITOR_PID/stat" 2>/dev/null || echo ended)"
+    fi
     echo "visible windows (id, _NET_WM_PID, WM_CLASS, title):"
     for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
         echo "  $id $(xprop -id "$id" _NET_WM_PID WM_CLASS 2>/dev/null | cut -d= -f2 | paste -sd' ')" \

@@ -4,7 +4,7 @@
 #
 # Runs one end-to-end test in a private desktop session of its own, with a throwaway home, a
 # private session bus (dbus-run-session) and everything it starts ended on every way out:
-#   session.sh SESSION SCRIPT
+#   session.sh SESSION SCRIPT [ARGUMENTS...]
 # SESSION is an X11 window manager in Xvfb (xvfb-run): openbox, mutter, kwin or xfwm4, or xvfb
 # for Xvfb alone, any of them with @WIDTHxHEIGHTxDEPTH for another screen than 1280x1024x24;
 # or a Wayland compositor, headless, with the Xwayland it starts for X11 programs:
@@ -18,11 +18,12 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/e2e_lib.sh"
 die() { echo "FAIL: $*" >&2; exit 1; }
 
-[ $# -ge 2 ] || die "usage: session.sh SESSION SCRIPT"
+[ $# -ge 2 ] || die "usage: session.sh SESSION SCRIPT [ARGUMENTS...]"
 session=$1
 screen=1280x1024x24
 if [[ $session == *@* ]]; then screen=${session#*@} session=${session%@*}; fi
 script=$2
+shift 2
 [ -f "$script" ] || die "no test script $script"
 
 # The release's archive has no such package (rather than: it is not installed).
@@ -73,7 +74,9 @@ start_window_manager() {
     esac
     command -v "${wm_command[0]}" >/dev/null || die "${wm_command[0]} is not installed"
     start_group "$work/wm.log" "${wm_command[@]}"
-    wait_until wm_ready || die "$session did not start: $(tail -n 20 "$work/wm.log")"
+    wait_until wm_ready || die "$session did not start: $(tail -n 20 "$work/wm.log")
+Xvfb's log: $(tail -n 10 "$work/xvfb.log" 2>/dev/null)
+sockets of display $DISPLAY: $(grep -c "X11-unix/X${DISPLAY#:}\$" /proc/net/unix)"
     export QUORVEL_COMPOSITOR_PID=${groups[-1]}
 }
 
@@ -106,12 +109,6 @@ start_compositor() {
     if [ "$session" = sway ] && [ "$(id -u)" -eq 0 ]; then
         compositor=(unshare --user --map-user=1000 --map-group=1000 "${compositor[@]}")
     fi
-    # Xwayland puts its socket in /tmp/.X11-unix, which must be writable by all with the
-    # sticky bit, as a booted system makes it (systemd-tmpfiles); a fresh /tmp lacks it.
-    [ -d /tmp/.X11-unix ] || mkdir -m 1777 /tmp/.X11-unix
-    [ "$(stat -c %a /tmp/.X11-unix)" = 1777 ] || [ ! -O /tmp/.X11-unix ] || chmod 1777 /tmp/.X11-unix
-    [ "$(stat -c %a /tmp/.X11-unix)" = 1777 ] || die "/tmp/.X11-unix is not mode 1777: Xwayland cannot start"
-
     start_group "$work/compositor.log" env "${compositor_env[@]}" "${compositor[@]}"
     local compositor_pid=${groups[-1]}
     session_started() { [ -f "$work/session.env" ] || ! kill -0 "$compositor_pid" 2>/dev/null; }
@@ -142,6 +139,7 @@ start_compositor() {
 
 # The session's own part, run inside the display and the bus made for it.
 if [ "${QUORVEL_INSIDE_SESSION:-}" = "$session" ]; then
+    exec 2>&3 3>&-
     work=$QUORVEL_SESSION_DIR
     trap end_groups EXIT
     case $session in
@@ -150,12 +148,19 @@ if [ "${QUORVEL_INSIDE_SESSION:-}" = "$session" ]; then
     esac
     export QUORVEL_WM=$session
     status=0
-    "$script" || status=$?
+    "$script" "$@" || status=$?
     exit "$status"
 fi
 
 reason=$(why_not_here)
 [ -z "$reason" ] || skip "$reason"
+
+# X servers put their sockets in /tmp/.X11-unix, which must be writable by all with the
+# sticky bit, as a booted system makes it (systemd-tmpfiles); a fresh /tmp lacks it, and an
+# X server not run as root does not make it.
+[ -d /tmp/.X11-unix ] || mkdir -m 1777 /tmp/.X11-unix
+[ "$(stat -c %a /tmp/.X11-unix)" = 1777 ] || [ ! -O /tmp/.X11-unix ] || chmod 1777 /tmp/.X11-unix
+[ "$(stat -c %a /tmp/.X11-unix)" = 1777 ] || die "/tmp/.X11-unix is not mode 1777: no X server can start"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -165,7 +170,7 @@ export XDG_DATA_HOME="$work/home/.local/share" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset DISPLAY WAYLAND_DISPLAY XAUTHORITY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
 export QUORVEL_INSIDE_SESSION=$session QUORVEL_SESSION_DIR=$work
-inside=(dbus-run-session -- "$0" "$session" "$script")
+inside=(dbus-run-session -- "$0" "$session" "$script" "$@")
 case $session in
     gnome-wayland | plasma-wayland | labwc | sway) ;;
     *)
@@ -175,8 +180,12 @@ case $session in
         inside=(xvfb-run --server-num=$((100 + $$ % 800)) --auto-servernum --error-file="$work/xvfb.log"
             --server-args="-screen 0 $screen -nolisten tcp" "${inside[@]}") ;;
 esac
+# The session bus logs each service it starts on its stderr, and xvfb-run its retries: into a
+# log of their own, shown when the test fails; the test's own stderr stays the test's (fd 3).
 status=0
-"${inside[@]}" || status=$?
-[ "$status" -eq 0 ] || [ "$status" -eq 77 ] || [ ! -s "$work/xvfb.log" ] ||
-    echo "Xvfb's log: $(tail -n 5 "$work/xvfb.log")" >&2
+"${inside[@]}" 3>&2 2>"$work/session.log" || status=$?
+if [ "$status" -ne 0 ] && [ "$status" -ne 77 ]; then
+    echo "the session's log: $(tail -n 10 "$work/session.log")" >&2
+    [ ! -s "$work/xvfb.log" ] || echo "Xvfb's log: $(tail -n 5 "$work/xvfb.log")" >&2
+fi
 exit "$status"

@@ -29,7 +29,7 @@ weston_runs() { kill -0 "$weston_pid" 2>/dev/null; }
 xwayland_listens() { grep -q 'xserver listening on display' "$work/weston.log" 2>/dev/null; }
 wait_until xwayland_listens || fail "weston did not start Xwayland: $(cat "$work/weston.log")"
 xwayland=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log" | head -n 1)
-# weston 10 trusts the X lock files alone (with_x_session.sh has Xvfb take its own).
+# weston 10 trusts the X lock files alone (Xvfb, started by xvfb-run, takes its own).
 [ "$xwayland" != "$outer" ] || fail "weston's Xwayland claims the outer display $outer"
 # weston's X11 backend sees the pointer only after it has once entered its window.
 xdotool mousemove 640 512
