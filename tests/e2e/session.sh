@@ -61,6 +61,30 @@ SESSION
 
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
+# A window manager announces itself (_NET_SUPPORTING_WM_CHECK) before it has finished
+# starting, and a window mapped in between may never be managed (openbox drops it: one start
+# in a few on a busy machine). So the test starts once the window manager has managed a
+# window of the session's own (given it a WM_STATE); a probe window it leaves alone is closed
+# and another one mapped, each given twice as long as the one before.
+wm_managed_probe() {
+    local id
+    for id in $(xdotool search --classname '^quorvel-session-probe$' 2>/dev/null); do
+        xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state: Normal' && return 0
+    done
+    return 1
+}
+wait_until_wm_manages() {
+    local seconds=1 deadline=$((SECONDS + DEADLINE)) managed=""
+    until [ -n "$managed" ]; do
+        [ $SECONDS -lt $deadline ] || die "$session managed no window in $DEADLINE s: $(tail -n 20 "$1")"
+        start_group "$work/probe.log" xmessage -name quorvel-session-probe "$session is starting"
+        ! DEADLINE=$seconds wait_until wm_managed_probe 2>/dev/null || managed=1
+        end_group "${groups[-1]}"
+        unset 'groups[-1]'
+        seconds=$((seconds * 2))
+    done
+}
+
 # Inside the X session (xvfb-run's display, dbus-run-session's bus): the window manager.
 start_window_manager() {
     local wm_command=()
@@ -77,6 +101,7 @@ start_window_manager() {
     wait_until wm_ready || die "$session did not start: $(tail -n 20 "$work/wm.log")
 Xvfb's log: $(tail -n 10 "$work/xvfb.log" 2>/dev/null)
 sockets of display $DISPLAY: $(grep -c "X11-unix/X${DISPLAY#:}\$" /proc/net/unix)"
+    wait_until_wm_manages "$work/wm.log"
     export QUORVEL_COMPOSITOR_PID=${groups[-1]}
 }
 
@@ -125,6 +150,7 @@ start_compositor() {
     # Xwayland may start on the first X11 client; the compositor is its window manager.
     wait_until wm_ready ||
         die "no window manager on $session's Xwayland $DISPLAY: $(tail -n 20 "$work/compositor.log")"
+    wait_until_wm_manages "$work/compositor.log"
 
     # Headless mutter's seat has no keyboard of its own; GNOME's remote desktop gives it one.
     if [ "$session" = gnome-wayland ]; then
