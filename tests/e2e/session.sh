@@ -202,9 +202,11 @@ case $session in
     *)
         # Xvfb on the first free display from a number of this process's own: the X servers
         # of other sessions on this machine (and in its containers, which share the abstract
-        # sockets) make xvfb-run try the next one.
+        # sockets) make xvfb-run try the next one. -noreset: by default an X server starts
+        # anew whenever its last client leaves, and refuses connections meanwhile (the
+        # window manager's, just after the test's first look at the screen).
         inside=(xvfb-run --server-num=$((100 + $$ % 800)) --auto-servernum --error-file="$work/xvfb.log"
-            --server-args="-screen 0 $screen -nolisten tcp" "${inside[@]}") ;;
+            --server-args="-screen 0 $screen -nolisten tcp -noreset" "${inside[@]}") ;;
 esac
 # The session bus logs each service it starts on its stderr, and xvfb-run its retries: into a
 # log of their own, shown when the test fails; the test's own stderr stays the test's (fd 3).
