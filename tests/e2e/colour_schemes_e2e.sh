@@ -22,9 +22,7 @@ source "$here/e2e_lib.sh"
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 trap stop_app EXIT
 probe() { /usr/bin/python3 "$here/contrast_probe.py" "$@"; }
-for tool in convert import xdotool; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
+need convert import xdotool
 [ -e /usr/lib/x86_64-linux-gnu/qt6/plugins/platformthemes/libqgtk3.so ] ||
     ls /usr/lib/*/qt6/plugins/platformthemes/libqgtk3.so >/dev/null 2>&1 ||
     fail "Qt's GTK 3 platform theme (qt6-gtk-platformtheme) is not installed"

@@ -11,8 +11,7 @@ source "$(dirname "$0")/e2e_lib.sh"
 work=$(mktemp -d)
 shots=${SHOT_DIR:-$work}
 trap 'stop_app; rm -rf "$work"' EXIT
-command -v import >/dev/null || fail "import (imagemagick) is not installed"
-command -v compare >/dev/null || fail "compare (imagemagick) is not installed"
+need import compare
 
 # Shoots both windows as $1-main.png and $1-about.png, and prints their sizes.
 shoot_both() {

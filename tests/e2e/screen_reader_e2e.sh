@@ -20,9 +20,7 @@ stop_all() {
     rm -rf "$work"
 }
 trap stop_all EXIT
-for tool in orca speech-dispatcher; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
+need orca speech-dispatcher
 
 echo "# speech-dispatcher, writing what it would say into a file"
 mkdir -p "$work/speechd/modules" "$work/speechd-log" "$work/orca-prefs"

@@ -16,15 +16,14 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/e2e_lib.sh"
-die() { echo "FAIL: $*" >&2; exit 1; }
 
-[ $# -ge 2 ] || die "usage: session.sh SESSION SCRIPT [ARGUMENTS...]"
+[ $# -ge 2 ] || fail "usage: session.sh SESSION SCRIPT [ARGUMENTS...]"
 session=$1
 screen=1280x1024x24
 if [[ $session == *@* ]]; then screen=${session#*@} session=${session%@*}; fi
 script=$2
 shift 2
-[ -f "$script" ] || die "no test script $script"
+[ -f "$script" ] || fail "no test script $script"
 
 # The release's archive has no such package (rather than: it is not installed).
 not_in_archive() { ! apt-cache policy "$1" 2>/dev/null | grep -q 'Candidate: [0-9]'; }
@@ -76,7 +75,7 @@ wm_managed_probe() {
 wait_until_wm_manages() {
     local seconds=1 deadline=$((SECONDS + DEADLINE)) managed=""
     until [ -n "$managed" ]; do
-        [ $SECONDS -lt $deadline ] || die "$session managed no window in $DEADLINE s: $(tail -n 20 "$1")"
+        [ $SECONDS -lt $deadline ] || fail "$session managed no window in $DEADLINE s: $(tail -n 20 "$1")"
         start_group "$work/probe.log" xmessage -name quorvel-session-probe "$session is starting"
         ! DEADLINE=$seconds wait_until wm_managed_probe 2>/dev/null || managed=1
         end_group "${groups[-1]}"
@@ -94,11 +93,11 @@ start_window_manager() {
         kwin) wm_command=(kwin_x11 --replace) ;;
         xfwm4) wm_command=(xfwm4 --replace) ;;
         xvfb) return 0 ;;
-        *) die "unknown session $session" ;;
+        *) fail "unknown session $session" ;;
     esac
-    command -v "${wm_command[0]}" >/dev/null || die "${wm_command[0]} is not installed"
+    need "${wm_command[0]}"
     start_group "$work/wm.log" "${wm_command[@]}"
-    wait_until wm_ready || die "$session did not start: $(tail -n 20 "$work/wm.log")
+    wait_until wm_ready || fail "$session did not start: $(tail -n 20 "$work/wm.log")
 Xvfb's log: $(tail -n 10 "$work/xvfb.log" 2>/dev/null)
 sockets of display $DISPLAY: $(grep -c "X11-unix/X${DISPLAY#:}\$" /proc/net/unix)"
     wait_until_wm_manages "$work/wm.log"
@@ -126,9 +125,9 @@ start_compositor() {
             compositor_env=("${wlroots_env[@]}")
             printf 'xwayland enable\nexec %s\n' "$work/session" >"$work/sway.config"
             compositor=(sway --config "$work/sway.config") ;;
-        *) die "unknown session $session" ;;
+        *) fail "unknown session $session" ;;
     esac
-    command -v "${compositor[0]}" >/dev/null || die "${compositor[0]} is not installed"
+    need "${compositor[0]}"
     # sway refuses to run as root: as root, it runs as an ordinary user of a user namespace
     # of its own.
     if [ "$session" = sway ] && [ "$(id -u)" -eq 0 ]; then
@@ -138,18 +137,18 @@ start_compositor() {
     local compositor_pid=${groups[-1]}
     session_started() { [ -f "$work/session.env" ] || ! kill -0 "$compositor_pid" 2>/dev/null; }
     wait_until session_started && [ -f "$work/session.env" ] ||
-        die "$session did not start its session: $(tail -n 20 "$work/compositor.log")"
+        fail "$session did not start its session: $(tail -n 20 "$work/compositor.log")"
     session_value() { sed -n "s/^$1=//p" "$work/session.env" | head -n 1; }
     DISPLAY=$(session_value DISPLAY) WAYLAND_DISPLAY=$(session_value WAYLAND_DISPLAY)
     XAUTHORITY=$(session_value XAUTHORITY)
-    [ -n "$DISPLAY" ] || die "$session gave its programs no X display"
-    [ -n "$WAYLAND_DISPLAY" ] || die "$session gave its programs no Wayland display"
+    [ -n "$DISPLAY" ] || fail "$session gave its programs no X display"
+    [ -n "$WAYLAND_DISPLAY" ] || fail "$session gave its programs no Wayland display"
     export DISPLAY WAYLAND_DISPLAY
     if [ -n "$XAUTHORITY" ]; then export XAUTHORITY; else unset XAUTHORITY; fi
     [ "$session" != sway ] || export SWAYSOCK="$(session_value SWAYSOCK)"
     # Xwayland may start on the first X11 client; the compositor is its window manager.
     wait_until wm_ready ||
-        die "no window manager on $session's Xwayland $DISPLAY: $(tail -n 20 "$work/compositor.log")"
+        fail "no window manager on $session's Xwayland $DISPLAY: $(tail -n 20 "$work/compositor.log")"
     wait_until_wm_manages "$work/compositor.log"
 
     # Headless mutter's seat has no keyboard of its own; GNOME's remote desktop gives it one.
@@ -157,7 +156,7 @@ start_compositor() {
         start_group "$work/keyboard.out" /usr/bin/python3 "$here/mutter_keyboard.py"
         keyboard_ready() { grep -qx ready "$work/keyboard.out" || ! kill -0 "${groups[-1]}" 2>/dev/null; }
         wait_until keyboard_ready && grep -qx ready "$work/keyboard.out" ||
-            die "no remote-desktop keyboard for mutter: $(cat "$work/keyboard.out")"
+            fail "no remote-desktop keyboard for mutter: $(cat "$work/keyboard.out")"
     fi
     echo "# $session: Wayland display $WAYLAND_DISPLAY, Xwayland $DISPLAY"
     export QUORVEL_COMPOSITOR_PID=$compositor_pid
@@ -186,7 +185,7 @@ reason=$(why_not_here)
 # X server not run as root does not make it.
 [ -d /tmp/.X11-unix ] || mkdir -m 1777 /tmp/.X11-unix
 [ "$(stat -c %a /tmp/.X11-unix)" = 1777 ] || [ ! -O /tmp/.X11-unix ] || chmod 1777 /tmp/.X11-unix
-[ "$(stat -c %a /tmp/.X11-unix)" = 1777 ] || die "/tmp/.X11-unix is not mode 1777: no X server can start"
+[ "$(stat -c %a /tmp/.X11-unix)" = 1777 ] || fail "/tmp/.X11-unix is not mode 1777: no X server can start"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

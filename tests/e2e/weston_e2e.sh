@@ -17,7 +17,7 @@ stop_all() {
     rm -rf "$work"
 }
 trap stop_all EXIT
-command -v weston >/dev/null || fail "weston is not installed"
+need weston
 
 outer=$DISPLAY
 export XDG_RUNTIME_DIR="$work/runtime"
