@@ -20,12 +20,13 @@ about_corner=135,49  # 2025, 735 twips
 
 # What some desktops decide for themselves, written down in docs/testing.md rather than
 # fought: labwc puts the client area, not its frame, at the point asked for and gives no
-# frame extents; sway centres floating windows and keeps neither _NET_WM_STATE_MODAL nor
-# _NET_WM_STATE_SKIP_TASKBAR (WM_TRANSIENT_FOR stays, and is checked everywhere).
-placed=frame states=kept
+# frame extents, and drops _NET_WM_STATE_SKIP_TASKBAR; sway centres floating windows and
+# keeps neither that nor _NET_WM_STATE_MODAL (WM_TRANSIENT_FOR stays, and is checked
+# everywhere).
+placed=frame kept_states="_NET_WM_STATE_MODAL _NET_WM_STATE_SKIP_TASKBAR"
 case $wm in
-    labwc) placed=client ;;
-    sway) placed=centred states=rewritten ;;
+    labwc) placed=client kept_states=_NET_WM_STATE_MODAL ;;
+    sway) placed=centred kept_states="" ;;
 esac
 # The window's close box: the window manager sends WM_DELETE_WINDOW when asked by
 # _NET_CLOSE_WINDOW (wmctrl); sway's X11 side ignores that request and is asked by swaymsg.
@@ -84,10 +85,10 @@ open_about_at() {
     about=$(wait_window "$window_pid" "About Quorvel") || fail "$wm: no About window"
     expect_corner "$about" "$1" "$wm: About window"
     expect_fixed_size "$about" >/dev/null
-    if [ "$states" = kept ]; then
-        wait_until has_state "$about" _NET_WM_STATE_MODAL || fail "$wm: About is not modal"
-        wait_until has_state "$about" _NET_WM_STATE_SKIP_TASKBAR || fail "$wm: About is in the taskbar"
-    fi
+    local state
+    for state in $kept_states; do
+        wait_until has_state "$about" "$state" || fail "$wm: About has no $state"
+    done
     xprop -id "$about" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$main_window")" ||
         fail "$wm: About is not transient for the main window"
 }

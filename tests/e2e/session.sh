@@ -164,7 +164,6 @@ start_compositor() {
 
 # The session's own part, run inside the display and the bus made for it.
 if [ "${QUORVEL_INSIDE_SESSION:-}" = "$session" ]; then
-    exec 2>&3 3>&-
     work=$QUORVEL_SESSION_DIR
     trap end_groups EXIT
     case $session in
@@ -195,7 +194,11 @@ export XDG_DATA_HOME="$work/home/.local/share" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset DISPLAY WAYLAND_DISPLAY XAUTHORITY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
 export QUORVEL_INSIDE_SESSION=$session QUORVEL_SESSION_DIR=$work
-inside=(dbus-run-session -- "$0" "$session" "$script" "$@")
+# The session bus logs each service it starts on its stderr: into a log of its own, shown when
+# the test fails.
+printf '#!/bin/sh\nexec dbus-daemon "$@" 2>>"%s"\n' "$work/bus.log" >"$work/dbus-daemon"
+chmod +x "$work/dbus-daemon"
+inside=(dbus-run-session --dbus-daemon="$work/dbus-daemon" -- "$0" "$session" "$script" "$@")
 case $session in
     gnome-wayland | plasma-wayland | labwc | sway) ;;
     *)
@@ -207,12 +210,10 @@ case $session in
         inside=(xvfb-run --server-num=$((100 + $$ % 800)) --auto-servernum --error-file="$work/xvfb.log"
             --server-args="-screen 0 $screen -nolisten tcp -noreset" "${inside[@]}") ;;
 esac
-# The session bus logs each service it starts on its stderr, and xvfb-run its retries: into a
-# log of their own, shown when the test fails; the test's own stderr stays the test's (fd 3).
 status=0
-"${inside[@]}" 3>&2 2>"$work/session.log" || status=$?
+"${inside[@]}" || status=$?
 if [ "$status" -ne 0 ] && [ "$status" -ne 77 ]; then
-    echo "the session's log: $(tail -n 10 "$work/session.log")" >&2
+    [ ! -s "$work/bus.log" ] || echo "the session bus's log: $(tail -n 10 "$work/bus.log")" >&2
     [ ! -s "$work/xvfb.log" ] || echo "Xvfb's log: $(tail -n 5 "$work/xvfb.log")" >&2
 fi
 exit "$status"

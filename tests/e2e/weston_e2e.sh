@@ -62,7 +62,7 @@ echo "# only the Wayland display: native Wayland, with the app id"
 export -n DISPLAY
 WAYLAND_DEBUG=1 setsid "$QUORVEL" >"$work/wayland.log" 2>&1 &
 app_pid=$!
-announced() { grep -q 'set_app_id("org.example.quorvel")' "$work/wayland.log"; }
+announced() { grep -qs 'set_app_id("org.example.quorvel")' "$work/wayland.log"; }
 wait_until announced || fail "no app id announced: $(grep -m 5 -e set_app_id -e error "$work/wayland.log")"
 grep -q 'set_title("Quorvel")' "$work/wayland.log" || fail "the native window has no title Quorvel"
 stop_app
