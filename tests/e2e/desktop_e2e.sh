@@ -29,13 +29,14 @@ case $wm in
     sway) placed=centred kept_states="" ;;
 esac
 # The window's close box: the window manager sends WM_DELETE_WINDOW when asked by
-# _NET_CLOSE_WINDOW (wmctrl); sway's X11 side ignores that request and is asked by swaymsg.
+# _NET_CLOSE_WINDOW (wmctrl); sway's X11 side ignores that request and is asked by swaymsg;
+# labwc ignores it too and has no command for it, so there the window is closed by Esc.
 close_window() {
-    if [ "$wm" = sway ]; then
-        swaymsg "[id=$(printf %d "$1")] kill" >/dev/null
-    else
-        wmctrl -i -c "$1"
-    fi
+    case $wm in
+        sway) swaymsg "[id=$(printf %d "$1")] kill" >/dev/null ;;
+        labwc) keys Escape ;;
+        *) wmctrl -i -c "$1" ;;
+    esac
 }
 client_position_is() { [ "$(client_position "$1")" = "$2" ]; }
 # Window $1's corner is at $2 where the desktop places windows where asked.
