@@ -33,7 +33,7 @@ test_packages=(libgtest-dev libbenchmark-dev xvfb openbox mutter kwin-x11 kwin-s
     xfwm4 weston xwayland qt6-wayland xdotool xclip x11-utils wmctrl imagemagick strace clang
     libclang-rt-dev desktop-file-utils appstream dbus-daemon at-spi2-core python3-pyatspi
     lintian devscripts binutils reuse man-db orca speech-dispatcher procps time
-    qt6-gtk-platformtheme kwin-wayland wl-clipboard)
+    qt6-gtk-platformtheme kwin-wayland wl-clipboard sway)
 
 usage() {
     echo "usage: $0 run | test | package | install" >&2
@@ -72,6 +72,8 @@ tiers_all=(unit ui e2e package fuzz)
 packages_dir=${QUORVEL_PACKAGES_DIR:-$PWD/build/packages}
 
 this_release() { . /etc/os-release && echo "$VERSION_CODENAME"; }
+# labwc came to Debian with 13; on 12 its session skips and says why.
+[ "$(this_release)" = bookworm ] || test_packages+=(labwc)
 
 # The supported releases by number and codename, for messages: "12 bookworm, 13 trixie".
 release_names() {
@@ -215,9 +217,13 @@ architecture_packages() {
 # testbed) and of architectures ARCH... of $architectures_release:
 #   start_package_steps RELEASE... -- ARCH...
 start_package_steps() {
+    # Each release's testbeds take a quarter of the processors: two releases' side by side
+    # leave the other half to the package builds and the suite here.
+    local testbeds=$(( ($(nproc) + 3) / 4 ))
     while [ $# -gt 0 ] && [ "$1" != -- ]; do
         start_step "packages-$1" release_packages "$1"
-        start_step "autopkgtests-$1" after "packages-$1" -- as_root packaging/run_autopkgtests.sh "$1"
+        start_step "autopkgtests-$1" after "packages-$1" -- \
+            as_root env QUORVEL_AUTOPKGTEST_JOBS="$testbeds" packaging/run_autopkgtests.sh "$1"
         shift
     done
     [ $# -eq 0 ] || shift

@@ -16,7 +16,7 @@ build=$(realpath "${1:-$here/../build/default}")
 runs=${2:-20}
 if [ -z "${DISPLAY:-}" ] || [ -z "${QUORVEL_BENCH_SESSION:-}" ]; then
     export QUORVEL_BENCH_SESSION=1
-    exec "$here/../tests/e2e/with_x_session.sh" "$0" "$build" "$runs"
+    exec "$here/../tests/e2e/session.sh" openbox "$0" "$build" "$runs"
 fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

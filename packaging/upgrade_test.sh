@@ -93,13 +93,15 @@ step_install_new() {
 
 # The smoke test as autopkgtest would run it, without network: the X server that xvfb-run
 # starts listens on abstract sockets, which belong to the network namespace.
+# It runs from the source tree, as autopkgtest runs it: the parts of the committed source it
+# reads (its helpers in tests/e2e, the desktop entry) are copied in beside it.
 smoke_test() {
-    rm -rf "$root/root/tests" "$root/root/smoke-tmp"
-    cp -r "$source_dir/debian/tests" "$root/root/tests"
-    mkdir "$root/root/smoke-tmp"
+    rm -rf "$root/root/src" "$root/root/smoke-tmp"
+    mkdir "$root/root/src" "$root/root/smoke-tmp"
+    git -C "$source_dir" archive HEAD debian/tests tests/e2e packaging | tar -x -C "$root/root/src"
     unshare --net -- chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin \
         HOME=/root LANG=C.UTF-8 TERM=dumb AUTOPKGTEST_TMP=/root/smoke-tmp \
-        timeout --kill-after=10 600 /root/tests/smoke
+        timeout --kill-after=10 600 /root/src/debian/tests/smoke
 }
 
 run_step() {

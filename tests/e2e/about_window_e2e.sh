@@ -3,10 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # The About window of the real program, opened and closed by keys and by its close box.
-#   with_x_session.sh about_window_e2e.sh PATH/TO/quorvel [SCREENSHOT_DIR]
+#   session.sh SESSION about_window_e2e.sh   (debian/tests/control names the session)
 set -euo pipefail
-QUORVEL=$1
-SHOT_DIR=${2:-}
 source "$(dirname "$0")/e2e_lib.sh"
 trap stop_app EXIT
 
@@ -25,7 +23,7 @@ xprop -id "$about" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "A
 xprop -id "$about" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$main_window")" ||
     fail "About is not transient for the main window"
 expect_outer_position "$about" 135,49 "About"
-[ -n "$SHOT_DIR" ] && import -window root "$SHOT_DIR/about-window.png"
+shoot_to_dir about-window root
 start_place=$(client_position "$about")
 
 echo "# Enter hides it; the main window takes keys again"

@@ -5,11 +5,10 @@
 # What a screen reader meets: the real program on the accessibility bus (AT-SPI), read by
 # pyatspi from another process. Every control's role, name and enabled state at start must
 # match accessibility_expected.txt, and the result panel must speak the whole tag.
-#   with_x_session.sh accessibility_e2e.sh PATH/TO/quorvel
+#   session.sh SESSION accessibility_e2e.sh   (debian/tests/control names the session)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # The session's private bus starts the accessibility bus on demand.
-QUORVEL=$1
 source "$here/e2e_lib.sh"
 trap stop_app EXIT
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1

@@ -12,11 +12,9 @@
 # an option button's indicator, a button and a frame: at least 3:1 against the form where
 # the form takes the scheme's colours, no weaker than the default look's own where it stays
 # grey. The screenshots are kept for a person to look at.
-#   with_x_session.sh colour_schemes_e2e.sh PATH/TO/quorvel [SCREENSHOT_DIR]
+#   session.sh SESSION colour_schemes_e2e.sh   (debian/tests/control names the session)
 # QUORVEL_SCHEMES picks schemes (default: all); QUORVEL_REPORT_ONLY=1 prints without failing.
 set -euo pipefail
-QUORVEL=$1
-SHOT_DIR=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/e2e_lib.sh"
 # Under the sanitizers: whole stacks, so that tests/lsan.supp recognises what GTK's platform
@@ -24,9 +22,7 @@ source "$here/e2e_lib.sh"
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 trap stop_app EXIT
 probe() { /usr/bin/python3 "$here/contrast_probe.py" "$@"; }
-for tool in convert import xdotool; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
+need convert import xdotool
 [ -e /usr/lib/x86_64-linux-gnu/qt6/plugins/platformthemes/libqgtk3.so ] ||
     ls /usr/lib/*/qt6/plugins/platformthemes/libqgtk3.so >/dev/null 2>&1 ||
     fail "Qt's GTK 3 platform theme (qt6-gtk-platformtheme) is not installed"
@@ -136,7 +132,6 @@ edge() {
     keep_lowest lowest_edge "$ratio"
 }
 
-size_of() { xwininfo -id "$1" | awk '/Width:/ {w=$NF} /Height:/ {h=$NF} END {print w "x" h}'; }
 shoot() { import -window "$1" "$2"; } # the client area, as the program drew it
 
 # Where the controls are, in pixels of the client area (twips / 15); the form starts $menu

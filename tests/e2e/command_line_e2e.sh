@@ -6,9 +6,8 @@
 # anything else is refused in one line on stderr with status 2, and none of Qt's own
 # options gets through (a -stylesheet file is never opened). None of these opens a window,
 # nor even talks to the display. Without any display: one line, status 1, no abort.
-#   with_x_session.sh command_line_e2e.sh PATH/TO/quorvel
+#   session.sh SESSION command_line_e2e.sh   (debian/tests/control names the session)
 set -euo pipefail
-QUORVEL=$1
 source "$(dirname "$0")/e2e_lib.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -5,18 +5,13 @@
 # times KDE's default, both windows grow by 1.6 and look exactly as under a scale factor of
 # 1.6, where every caption, list entry and button text fits; at the default 10 points they
 # stay as they are. The screenshots are kept for a person to look at.
-#   XVFB_SCREEN=1600x1200x24 with_x_session.sh desktop_font_size_e2e.sh PATH/TO/quorvel [DIR]
+#   session.sh SESSION desktop_font_size_e2e.sh   (debian/tests/control names the session)
 set -euo pipefail
-QUORVEL=$1
-SHOT_DIR=${2:-}
 source "$(dirname "$0")/e2e_lib.sh"
 work=$(mktemp -d)
 shots=${SHOT_DIR:-$work}
 trap 'stop_app; rm -rf "$work"' EXIT
-command -v import >/dev/null || fail "import (imagemagick) is not installed"
-command -v compare >/dev/null || fail "compare (imagemagick) is not installed"
-
-size_of() { xwininfo -id "$1" | awk '/Width:/ {w=$NF} /Height:/ {h=$NF} END {print w "x" h}'; }
+need import compare
 
 # Shoots both windows as $1-main.png and $1-about.png, and prints their sizes.
 shoot_both() {

@@ -1,11 +1,16 @@
 # SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Helpers for driving the real program in an X session (sourced by the end-to-end tests).
-# Expects DISPLAY to be set (with_x_session.sh does) and QUORVEL to name the binary.
+# Helpers for driving the real program in an X session, sourced by the end-to-end tests, by
+# session.sh that makes their sessions, and by debian/tests. Expects DISPLAY to be set
+# (session.sh does). QUORVEL names the program (the installed one unless told otherwise);
+# screenshots go to QUORVEL_SHOT_DIR, or to the autopkgtest's artifacts.
 # Nothing here sleeps a fixed time in place of a result: every step that must see an effect
 # polls for it until a deadline, generous enough for a fully loaded machine.
 
+QUORVEL=${QUORVEL:-/usr/bin/quorvel}
+SHOT_DIR=${QUORVEL_SHOT_DIR:-${AUTOPKGTEST_ARTIFACTS:-}}
+E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 app_pid=""    # the process started (the program, or a tracer running it)
 window_pid="" # the program itself, which owns the windows
 main_window=""
@@ -15,21 +20,66 @@ DEADLINE=${QUORVEL_E2E_DEADLINE:-30} # seconds any one expected effect may take
 
 fail() {
     echo "FAIL: $*" >&2
-    [ -n "${SHOT_DIR:-}" ] && import -window root "$SHOT_DIR/failure-$(date +%s%N).png" 2>/dev/null
+    [ -n "$SHOT_DIR" ] && import -window root "$SHOT_DIR/failure-$(date +%s%N).png" 2>/dev/null
     exit 1
 }
 
-# Runs COMMAND... every 50 ms until it succeeds; fails after $DEADLINE seconds.
+# Ends the test as skipped, the Automake and autopkgtest way: status 77, the reason on stderr.
+skip() {
+    echo "SKIP: $*" >&2
+    exit 77
+}
+
+# Fails unless every command named is installed.
+need() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || fail "$tool is not installed"
+    done
+}
+
+# Runs COMMAND... every 50 ms until it succeeds; after $DEADLINE seconds it gives up and says
+# what it waited for.
 wait_until() {
     local deadline=$((SECONDS + DEADLINE))
     until "$@"; do
-        [ $SECONDS -lt $deadline ] || return 1
+        if [ $SECONDS -ge $deadline ]; then
+            echo "gave up after $DEADLINE s waiting for: $*" >&2
+            return 1
+        fi
         sleep 0.05
     done
 }
 
+# Process groups started with start_group, ended in the reverse order by end_groups.
+groups=()
+# Starts COMMAND... in a process group of its own, its output into file $1.
+start_group() {
+    local log=$1
+    shift
+    setsid "$@" >"$log" 2>&1 &
+    groups+=($!)
+}
+end_groups() {
+    local i
+    for ((i = ${#groups[@]} - 1; i >= 0; i--)); do
+        end_group "${groups[$i]}"
+    done
+    groups=()
+}
+
+# A client area's size in pixels, as "WxH".
+size_of() { xwininfo -id "$1" | awk '/Width:/ {w=$NF} /Height:/ {h=$NF} END {print w "x" h}'; }
+
+# Saves a screenshot of window $2 (root: the whole screen) as $1.png, when there is a folder
+# for screenshots.
+shoot_to_dir() {
+    [ -n "$SHOT_DIR" ] || return 0
+    import -window "$2" "$SHOT_DIR/$1.png"
+}
+
 # The class in WM_CLASS of every window the program shows, as its desktop entry names it.
-E2E_CLASS=$(sed -n 's/^StartupWMClass=//p' "$(dirname "${BASH_SOURCE[0]}")/../../packaging/org.example.quorvel.desktop")
+E2E_CLASS=$(sed -n 's/^StartupWMClass=//p' "$E2E_DIR/../../packaging/org.example.quorvel.desktop")
 [ -n "$E2E_CLASS" ] || { echo "FAIL: the desktop entry names no StartupWMClass" >&2; exit 1; }
 
 # Prints the ids of the visible windows of process $1 titled exactly $2: windows that the
@@ -74,6 +124,9 @@ describe_start() {
     else
         echo "the program (pid $pid) has ended"
     fi
+    if [ -n "${QUORVEL_COMPOSITOR_PID:-}" ]; then
+        echo "the window manager (pid $QUORVEL_COMPOSITOR_PID): $(awk '{print $3}' "/proc/$QUORVEL_COMPOSITOR_PID/stat" 2>/dev/null || echo ended)"
+    fi
     echo "visible windows (id, _NET_WM_PID, WM_CLASS, title):"
     for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
         echo "  $id $(xprop -id "$id" _NET_WM_PID WM_CLASS 2>/dev/null | cut -d= -f2 | paste -sd' ')" \
@@ -101,7 +154,9 @@ start_app() {
     [ ${#launcher[@]} -eq 0 ] || DEADLINE=$((DEADLINE * 3))
     main_window=$(wait_window "$window_pid" Quorvel) ||
         { describe_start "$window_pid"; fail "the main window did not appear"; }
-    xdotool windowactivate "$main_window" >/dev/null 2>&1 || true # --sync could wait forever
+    # Without a window manager to activate it, the window gets the focus by plain X. (--sync
+    # could wait forever.)
+    xdotool windowactivate "$main_window" >/dev/null 2>&1 || xdotool windowfocus "$main_window"
     wait_focus "$main_window" || fail "the main window did not take the focus"
 }
 
@@ -109,10 +164,8 @@ start_app() {
 end_group() {
     local pid=$1
     kill -- "-$pid" 2>/dev/null || kill "$pid" 2>/dev/null || return 0
-    for _ in $(seq 100); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.05
-    done
+    has_gone() { ! kill -0 "$1" 2>/dev/null; }
+    DEADLINE=5 wait_until has_gone "$pid" 2>/dev/null || true
     kill -KILL -- "-$pid" 2>/dev/null || kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
 }

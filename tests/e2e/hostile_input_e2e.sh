@@ -6,10 +6,8 @@
 # box, and a text with emoji, right-to-left script, combining marks and a NUL. The tag read
 # back by xclip must equal the expected one byte for byte, and the window must still answer.
 # (Each box's own long-text behaviour is tested offscreen and by the fuzzer.)
-#   with_x_session.sh hostile_input_e2e.sh PATH/TO/quorvel [SCREENSHOT_DIR]
+#   session.sh SESSION hostile_input_e2e.sh   (debian/tests/control names the session)
 set -euo pipefail
-QUORVEL=$1
-SHOT_DIR=${2:-}
 source "$(dirname "$0")/e2e_lib.sh"
 work=$(mktemp -d)
 trap 'stop_app; rm -rf "$work"' EXIT
@@ -48,7 +46,7 @@ head -c $((10 * 1024 * 1024 - 3)) < <(yes 'hostile-input <&"> word' | tr '\n' ' 
 printf 'END' >>"$work/big"
 tag '<A HREF="x">' "$work/big" '</A>'
 paste_compose_export "$work/big" "$work/expected"
-[ -n "$SHOT_DIR" ] && import -window root "$SHOT_DIR/hostile-input.png"
+shoot_to_dir hostile-input root
 expect_answering "10 MiB"
 
 echo "# emoji, right-to-left text, combining marks and NUL pass through unchanged"

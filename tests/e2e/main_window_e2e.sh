@@ -3,11 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # The real program in a real X server, driven by keys only, as a person would; the clipboard
-# is read back by another program. Run through with_x_session.sh:
-#   with_x_session.sh main_window_e2e.sh PATH/TO/quorvel [SCREENSHOT_DIR]
+# is read back by another program.
+#   session.sh SESSION main_window_e2e.sh   (debian/tests/control names the session)
 set -euo pipefail
-QUORVEL=$1
-SHOT_DIR=${2:-}
 source "$(dirname "$0")/e2e_lib.sh"
 trap stop_app EXIT
 
@@ -30,7 +28,7 @@ keys Tab Tab && type_text 'Example & <more>'
 keys alt+g && keys alt+e
 expect_clipboard '<A HREF="http://www.example.org/index.html" TARGET="_top" OnMouseOver="window.status='"'"'Go there'"'"'; return true" OnMouseOut="window.status='"'"'Bye'"'"'; return true" CLASS="x">Example & <more></A>' "full tag"
 expect_text_only_clipboard
-[ -n "$SHOT_DIR" ] && import -window root "$SHOT_DIR/main-window.png"
+shoot_to_dir main-window root
 
 echo "# the composer's full example, by keys alone"
 keys alt+r                                 # the focus stays in the link-text box
@@ -81,8 +79,13 @@ keys Tab && type_text 'x'
 keys Tab Tab Tab Tab Tab Tab Tab Tab      # to the link-text box
 # é, an emoji, Hebrew (right to left), e with a combining acute accent, and ∑, as UTF-8 bytes
 # so that the test does not depend on the locale.
-text=$(printf '\xc3\xa9\xf0\x9f\x98\x80 \xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d e\xcc\x81 \xe2\x88\x91')
-printf %s "$text" | xclip -i -selection clipboard
+# The paste waits until xclip owns the clipboard: xclip goes to the background before it
+# takes it, and a paste before that would find it empty.
+work=$(mktemp -d)
+trap 'stop_app; rm -rf "$work"' EXIT
+printf '\xc3\xa9\xf0\x9f\x98\x80 \xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d e\xcc\x81 \xe2\x88\x91' >"$work/text"
+text=$(cat "$work/text")
+offer_clipboard "$work/text"
 keys ctrl+v && keys alt+g && keys alt+e
 expect_clipboard "<A HREF=\"x\">$text</A>" "non-ASCII paste"
 

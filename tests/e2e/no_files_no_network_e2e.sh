@@ -6,10 +6,9 @@
 # strace (start, Generate, Export, Reset, About, Exit) must open nothing for writing, create
 # or remove nothing, and connect to nothing but the X display and the session or
 # accessibility bus.
-#   with_x_session.sh no_files_no_network_e2e.sh PATH/TO/quorvel
+#   session.sh SESSION no_files_no_network_e2e.sh   (debian/tests/control names the session)
 set -euo pipefail
 work=$(mktemp -d)
-QUORVEL=$1
 source "$(dirname "$0")/e2e_lib.sh"
 # --seccomp-bpf stops the program only at the traced calls, not at each of its thousands of
 # others, so that a loaded machine slows it little more than it slows any start.

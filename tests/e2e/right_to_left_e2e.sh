@@ -6,10 +6,8 @@
 # pasted in, composed and exported. The tag read back by xclip must equal the composed tag
 # byte for byte, with no direction marks of the panel's layout in it. (The order the panel
 # draws is checked offscreen, glyph by glyph.)
-#   with_x_session.sh right_to_left_e2e.sh PATH/TO/quorvel [SCREENSHOT_DIR]
+#   session.sh SESSION right_to_left_e2e.sh   (debian/tests/control names the session)
 set -euo pipefail
-QUORVEL=$1
-SHOT_DIR=${2:-}
 source "$(dirname "$0")/e2e_lib.sh"
 work=$(mktemp -d)
 trap 'stop_app; rm -rf "$work"' EXIT
@@ -31,7 +29,7 @@ wait_until clipboard_matches "$work/expected" "$work/got" ||
 if LC_ALL=C grep -q $'\xe2\x81[\xa6-\xa9]' "$work/got"; then
     fail "the clipboard holds direction isolates"
 fi
-[ -n "$SHOT_DIR" ] && import -window "$main_window" "$SHOT_DIR/right-to-left.png"
+shoot_to_dir right-to-left "$main_window"
 
 keys alt+x
 expect_exit_status 0

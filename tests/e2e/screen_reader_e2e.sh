@@ -7,10 +7,9 @@
 # Each row of the table below sends keys at a human pace and waits until Orca has spoken
 # every expected phrase, taken from Orca's own debug log ("SPEECH OUTPUT"); the
 # speech-dispatcher log is the cross-check that the speech left Orca.
-#   with_x_session.sh screen_reader_e2e.sh PATH/TO/quorvel
+#   session.sh SESSION screen_reader_e2e.sh   (debian/tests/control names the session)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-QUORVEL=$1
 source "$here/e2e_lib.sh"
 work=$(mktemp -d)
 helpers=()
@@ -21,9 +20,7 @@ stop_all() {
     rm -rf "$work"
 }
 trap stop_all EXIT
-for tool in orca speech-dispatcher; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
+need orca speech-dispatcher
 
 echo "# speech-dispatcher, writing what it would say into a file"
 mkdir -p "$work/speechd/modules" "$work/speechd-log" "$work/orca-prefs"

@@ -6,10 +6,8 @@
 # set the program runs through X11 (its window on the Xwayland display), five Generate and
 # Export in a row leave weston running and the tag on the clipboard; with only the Wayland
 # display it starts natively and tells the compositor its app id.
-#   QUORVEL_WM=none with_x_session.sh weston_e2e.sh PATH/TO/quorvel [SCREENSHOT_DIR]
+#   session.sh SESSION weston_e2e.sh   (debian/tests/control names the session)
 set -euo pipefail
-QUORVEL=$1
-SHOT_DIR=${2:-}
 source "$(dirname "$0")/e2e_lib.sh"
 work=$(mktemp -d)
 weston_pid=""
@@ -19,7 +17,7 @@ stop_all() {
     rm -rf "$work"
 }
 trap stop_all EXIT
-command -v weston >/dev/null || fail "weston is not installed"
+need weston
 
 outer=$DISPLAY
 export XDG_RUNTIME_DIR="$work/runtime"
@@ -31,7 +29,7 @@ weston_runs() { kill -0 "$weston_pid" 2>/dev/null; }
 xwayland_listens() { grep -q 'xserver listening on display' "$work/weston.log" 2>/dev/null; }
 wait_until xwayland_listens || fail "weston did not start Xwayland: $(cat "$work/weston.log")"
 xwayland=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log" | head -n 1)
-# weston 10 trusts the X lock files alone (with_x_session.sh has Xvfb take its own).
+# weston 10 trusts the X lock files alone (Xvfb, started by xvfb-run, takes its own).
 [ "$xwayland" != "$outer" ] || fail "weston's Xwayland claims the outer display $outer"
 # weston's X11 backend sees the pointer only after it has once entered its window.
 xdotool mousemove 640 512
@@ -64,7 +62,7 @@ echo "# only the Wayland display: native Wayland, with the app id"
 export -n DISPLAY
 WAYLAND_DEBUG=1 setsid "$QUORVEL" >"$work/wayland.log" 2>&1 &
 app_pid=$!
-announced() { grep -q 'set_app_id("org.example.quorvel")' "$work/wayland.log"; }
+announced() { grep -qs 'set_app_id("org.example.quorvel")' "$work/wayland.log"; }
 wait_until announced || fail "no app id announced: $(grep -m 5 -e set_app_id -e error "$work/wayland.log")"
 grep -q 'set_title("Quorvel")' "$work/wayland.log" || fail "the native window has no title Quorvel"
 stop_app

@@ -4,13 +4,16 @@
 #
 # The window icon as the window manager gets it (_NET_WM_ICON): a picture at each size that
 # title bars, task switchers and docks use, so none of them blows up the 32 x 32 icon.
-#   QUORVEL_WINDOW_ICON_SIZES="16 24 ..." with_x_session.sh window_icon_e2e.sh PATH/TO/quorvel [SCREENSHOT_DIR]
-# The sizes are those resources/CMakeLists.txt lists.
+#   session.sh SESSION window_icon_e2e.sh   (debian/tests/control names the session)
+# The sizes are those resources/CMakeLists.txt lists, read from the source tree, which both
+# ctest and autopkgtest run in.
 set -euo pipefail
-QUORVEL=$1
-read -r -a sizes <<<"${QUORVEL_WINDOW_ICON_SIZES:?the window icon sizes to expect}"
 source "$(dirname "$0")/e2e_lib.sh"
 trap 'stop_app' EXIT
+sizes_list=$(sed -n 's/^set(QUORVEL_WINDOW_ICON_SIZES \([0-9 ]*\))$/\1/p' \
+    "$(dirname "$0")/../../resources/CMakeLists.txt")
+read -r -a sizes <<<"$sizes_list"
+[ ${#sizes[@]} -gt 0 ] || fail "resources/CMakeLists.txt lists no window icon sizes"
 
 start_app
 icons() { xprop -id "$main_window" _NET_WM_ICON 2>/dev/null | grep -o 'Icon ([0-9]* x [0-9]*)'; }

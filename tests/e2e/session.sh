@@ -1,0 +1,219 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Runs one end-to-end test in a private desktop session of its own, with a throwaway home, a
+# private session bus (dbus-run-session) and everything it starts ended on every way out:
+#   session.sh SESSION SCRIPT [ARGUMENTS...]
+# SESSION is an X11 window manager in Xvfb (xvfb-run): openbox, mutter, kwin or xfwm4, or xvfb
+# for Xvfb alone, any of them with @WIDTHxHEIGHTxDEPTH for another screen than 1280x1024x24;
+# or a Wayland compositor, headless, with the Xwayland it starts for X11 programs:
+# gnome-wayland (mutter), plasma-wayland (kwin), labwc or sway. SCRIPT finds DISPLAY set (the
+# Xvfb, or the compositor's Xwayland with its XAUTHORITY and WAYLAND_DISPLAY), QUORVEL_WM
+# naming the session and QUORVEL_COMPOSITOR_PID its window manager's process. A session that
+# cannot exist on this release is skipped (status 77, the reason on stderr).
+# debian/tests/control lists the tests and their sessions; the build's tests read it.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/e2e_lib.sh"
+
+[ $# -ge 2 ] || fail "usage: session.sh SESSION SCRIPT [ARGUMENTS...]"
+session=$1
+screen=1280x1024x24
+if [[ $session == *@* ]]; then screen=${session#*@} session=${session%@*}; fi
+script=$2
+shift 2
+[ -f "$script" ] || fail "no test script $script"
+
+# The release's archive has no such package (rather than: it is not installed).
+not_in_archive() { ! apt-cache policy "$1" 2>/dev/null | grep -q 'Candidate: [0-9]'; }
+
+# Why a session cannot exist here, if it cannot.
+why_not_here() {
+    case $session in
+        mutter)
+            command -v mutter >/dev/null && ! mutter --help 2>&1 | grep -q -- --x11 &&
+                echo "mutter $(mutter --version 2>/dev/null | grep -o '[0-9][0-9.]*' | head -n 1) has no X11 mode: GNOME is Wayland only here" ;;
+        plasma-wayland)
+            # The package's version: kwin_wayland itself may not start outside a session.
+            local kwin
+            kwin=$(dpkg-query -W -f '${Version}' kwin-wayland 2>/dev/null | sed 's/^[0-9]*://')
+            [ -n "$kwin" ] && [ "${kwin%%.*}" -lt 6 ] &&
+                echo "Plasma 5 (kwin $kwin) starts on X11 by default; its X11 session is desktop-kwin" ;;
+        labwc | sway)
+            ! command -v "$session" >/dev/null && not_in_archive "$session" &&
+                echo "$session is not in this release's archive" ;;
+    esac
+    return 0
+}
+
+# A first program for a Wayland compositor: it writes down the environment the session gives
+# programs, then stays until the session ends.
+write_session_program() {
+    cat >"$work/session" <<SESSION
+#!/bin/sh
+env >"$work/session.env.part" && mv "$work/session.env.part" "$work/session.env"
+exec sleep 2147483647
+SESSION
+    chmod +x "$work/session"
+}
+
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# A window manager announces itself (_NET_SUPPORTING_WM_CHECK) before it has finished
+# starting, and a window mapped in between may never be managed (openbox drops it: one start
+# in a few on a busy machine). So the test starts once the window manager has managed a
+# window of the session's own (given it a WM_STATE); a probe window it leaves alone is closed
+# and another one mapped, each given twice as long as the one before.
+wm_managed_probe() {
+    local id
+    for id in $(xdotool search --classname '^quorvel-session-probe$' 2>/dev/null); do
+        xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state: Normal' && return 0
+    done
+    return 1
+}
+wait_until_wm_manages() {
+    local seconds=1 deadline=$((SECONDS + DEADLINE)) managed=""
+    until [ -n "$managed" ]; do
+        [ $SECONDS -lt $deadline ] || fail "$session managed no window in $DEADLINE s: $(tail -n 20 "$1")"
+        start_group "$work/probe.log" xmessage -name quorvel-session-probe "$session is starting"
+        ! DEADLINE=$seconds wait_until wm_managed_probe 2>/dev/null || managed=1
+        end_group "${groups[-1]}"
+        unset 'groups[-1]'
+        seconds=$((seconds * 2))
+    done
+}
+
+# Inside the X session (xvfb-run's display, dbus-run-session's bus): the window manager.
+start_window_manager() {
+    local wm_command=()
+    case $session in
+        openbox) wm_command=(openbox --sm-disable) ;;
+        mutter) wm_command=(mutter --x11 --replace --sm-disable) ;;
+        kwin) wm_command=(kwin_x11 --replace) ;;
+        xfwm4) wm_command=(xfwm4 --replace) ;;
+        xvfb) return 0 ;;
+        *) fail "unknown session $session" ;;
+    esac
+    need "${wm_command[0]}"
+    start_group "$work/wm.log" "${wm_command[@]}"
+    wait_until wm_ready || fail "$session did not start: $(tail -n 20 "$work/wm.log")
+Xvfb's log: $(tail -n 10 "$work/xvfb.log" 2>/dev/null)
+sockets of display $DISPLAY: $(grep -c "X11-unix/X${DISPLAY#:}\$" /proc/net/unix)"
+    wait_until_wm_manages "$work/wm.log"
+    export QUORVEL_COMPOSITOR_PID=${groups[-1]}
+}
+
+# Inside the session bus: a Wayland compositor, headless, and the environment it gives its
+# programs.
+start_compositor() {
+    local socket=quorvel-$$ compositor=() compositor_env=()
+    # wlroots' compositors without a screen, input devices or a GPU.
+    local wlroots_env=(WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman)
+    write_session_program
+    case $session in
+        gnome-wayland)
+            compositor=(mutter --headless --wayland --virtual-monitor 1280x1024
+                --wayland-display "$socket" -- "$work/session") ;;
+        plasma-wayland)
+            compositor=(kwin_wayland --virtual --xwayland --width 1280 --height 1024
+                --socket "$socket" --exit-with-session "$work/session") ;;
+        labwc)
+            compositor_env=("${wlroots_env[@]}")
+            compositor=(labwc --startup "$work/session") ;;
+        sway)
+            compositor_env=("${wlroots_env[@]}")
+            printf 'xwayland enable\nexec %s\n' "$work/session" >"$work/sway.config"
+            compositor=(sway --config "$work/sway.config") ;;
+        *) fail "unknown session $session" ;;
+    esac
+    need "${compositor[0]}"
+    # sway refuses to run as root: as root, it runs as an ordinary user of a user namespace
+    # of its own.
+    if [ "$session" = sway ] && [ "$(id -u)" -eq 0 ]; then
+        compositor=(unshare --user --map-user=1000 --map-group=1000 "${compositor[@]}")
+    fi
+    start_group "$work/compositor.log" env "${compositor_env[@]}" "${compositor[@]}"
+    local compositor_pid=${groups[-1]}
+    session_started() { [ -f "$work/session.env" ] || ! kill -0 "$compositor_pid" 2>/dev/null; }
+    wait_until session_started && [ -f "$work/session.env" ] ||
+        fail "$session did not start its session: $(tail -n 20 "$work/compositor.log")"
+    session_value() { sed -n "s/^$1=//p" "$work/session.env" | head -n 1; }
+    DISPLAY=$(session_value DISPLAY) WAYLAND_DISPLAY=$(session_value WAYLAND_DISPLAY)
+    XAUTHORITY=$(session_value XAUTHORITY)
+    [ -n "$DISPLAY" ] || fail "$session gave its programs no X display"
+    [ -n "$WAYLAND_DISPLAY" ] || fail "$session gave its programs no Wayland display"
+    export DISPLAY WAYLAND_DISPLAY
+    if [ -n "$XAUTHORITY" ]; then export XAUTHORITY; else unset XAUTHORITY; fi
+    [ "$session" != sway ] || export SWAYSOCK="$(session_value SWAYSOCK)"
+    # Xwayland may start on the first X11 client; the compositor is its window manager.
+    wait_until wm_ready ||
+        fail "no window manager on $session's Xwayland $DISPLAY: $(tail -n 20 "$work/compositor.log")"
+    wait_until_wm_manages "$work/compositor.log"
+
+    # Headless mutter's seat has no keyboard of its own; GNOME's remote desktop gives it one.
+    if [ "$session" = gnome-wayland ]; then
+        start_group "$work/keyboard.out" /usr/bin/python3 "$here/mutter_keyboard.py"
+        keyboard_ready() { grep -qx ready "$work/keyboard.out" || ! kill -0 "${groups[-1]}" 2>/dev/null; }
+        wait_until keyboard_ready && grep -qx ready "$work/keyboard.out" ||
+            fail "no remote-desktop keyboard for mutter: $(cat "$work/keyboard.out")"
+    fi
+    echo "# $session: Wayland display $WAYLAND_DISPLAY, Xwayland $DISPLAY"
+    export QUORVEL_COMPOSITOR_PID=$compositor_pid
+}
+
+# The session's own part, run inside the display and the bus made for it.
+if [ "${QUORVEL_INSIDE_SESSION:-}" = "$session" ]; then
+    work=$QUORVEL_SESSION_DIR
+    trap end_groups EXIT
+    case $session in
+        gnome-wayland | plasma-wayland | labwc | sway) start_compositor ;;
+        *) export QT_QPA_PLATFORM=xcb; start_window_manager ;;
+    esac
+    export QUORVEL_WM=$session
+    status=0
+    "$script" "$@" || status=$?
+    exit "$status"
+fi
+
+reason=$(why_not_here)
+[ -z "$reason" ] || skip "$reason"
+
+# X servers put their sockets in /tmp/.X11-unix, which must be writable by all with the
+# sticky bit, as a booted system makes it (systemd-tmpfiles); a fresh /tmp lacks it, and an
+# X server not run as root does not make it.
+[ -d /tmp/.X11-unix ] || mkdir -m 1777 /tmp/.X11-unix
+[ "$(stat -c %a /tmp/.X11-unix)" = 1777 ] || [ ! -O /tmp/.X11-unix ] || chmod 1777 /tmp/.X11-unix
+[ "$(stat -c %a /tmp/.X11-unix)" = 1777 ] || fail "/tmp/.X11-unix is not mode 1777: no X server can start"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# A throwaway home, so that the desktops write their settings there.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache"
+export XDG_DATA_HOME="$work/home/.local/share" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset DISPLAY WAYLAND_DISPLAY XAUTHORITY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
+export QUORVEL_INSIDE_SESSION=$session QUORVEL_SESSION_DIR=$work
+# The session bus logs each service it starts on its stderr: into a log of its own, shown when
+# the test fails.
+printf '#!/bin/sh\nexec dbus-daemon "$@" 2>>"%s"\n' "$work/bus.log" >"$work/dbus-daemon"
+chmod +x "$work/dbus-daemon"
+inside=(dbus-run-session --dbus-daemon="$work/dbus-daemon" -- "$0" "$session" "$script" "$@")
+case $session in
+    gnome-wayland | plasma-wayland | labwc | sway) ;;
+    *)
+        # Xvfb on the first free display from a number of this process's own: the X servers
+        # of other sessions on this machine (and in its containers, which share the abstract
+        # sockets) make xvfb-run try the next one. -noreset: by default an X server starts
+        # anew whenever its last client leaves, and refuses connections meanwhile (the
+        # window manager's, just after the test's first look at the screen).
+        inside=(xvfb-run --server-num=$((100 + $$ % 800)) --auto-servernum --error-file="$work/xvfb.log"
+            --server-args="-screen 0 $screen -nolisten tcp -noreset" "${inside[@]}") ;;
+esac
+status=0
+"${inside[@]}" || status=$?
+if [ "$status" -ne 0 ] && [ "$status" -ne 77 ]; then
+    [ ! -s "$work/bus.log" ] || echo "the session bus's log: $(tail -n 10 "$work/bus.log")" >&2
+    [ ! -s "$work/xvfb.log" ] || echo "Xvfb's log: $(tail -n 5 "$work/xvfb.log")" >&2
+fi
+exit "$status"
