@@ -8,10 +8,15 @@
 #include "tools/raw_pixels/window_icon_source.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
 
 using namespace quorvel;
 
@@ -36,6 +41,47 @@ class RawPixelsTest : public QObject {
 private:
     QTemporaryDir dir_;
     QString In(const QString& name) const { return dir_.filePath(name); }
+
+    struct ToolRun {
+        bool ended = false; // started and ended by itself, with an exit status
+        int status = -1;
+        QString said; // its standard error
+    };
+
+    // The tool run with ARGUMENTS. posix_spawn rather than QProcess: a cross build runs this
+    // test under qemu-user, which refuses the clone flags that QProcess starts programs with.
+    ToolRun RunTool(const QStringList& arguments) const {
+        std::vector<QByteArray> words{QByteArrayLiteral(QUORVEL_RAW_PIXELS)};
+        for (const QString& argument : arguments) {
+            words.push_back(QFile::encodeName(argument));
+        }
+        std::vector<char*> argv;
+        for (QByteArray& word : words) {
+            argv.push_back(word.data());
+        }
+        argv.push_back(nullptr);
+        const QString saidPath = In(QStringLiteral("tool-stderr.txt"));
+        const QByteArray saidFile = QFile::encodeName(saidPath);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 2, saidFile.constData(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        pid_t pid = 0;
+        const int started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ToolRun run;
+        int wait = 0;
+        if (started != 0 || waitpid(pid, &wait, 0) != pid || !WIFEXITED(wait)) {
+            return run;
+        }
+        run.ended = true;
+        run.status = WEXITSTATUS(wait);
+        QFile said(saidPath);
+        if (said.open(QIODevice::ReadOnly)) {
+            run.said = QString::fromLocal8Bit(said.readAll());
+        }
+        return run;
+    }
 
 private slots:
     void initTestCase() {
@@ -124,12 +170,9 @@ private slots:
 
     void toolWritesTheSource() {
         const QString out = In(QStringLiteral("written.cpp"));
-        QProcess tool;
-        tool.start(QStringLiteral(QUORVEL_RAW_PIXELS),
-                   {out, QStringLiteral("2"), In(QStringLiteral("opaque.png"))});
-        QVERIFY(tool.waitForFinished());
-        QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(tool.exitCode() == 0, tool.readAllStandardError().constData());
+        const ToolRun tool = RunTool({out, QStringLiteral("2"), In(QStringLiteral("opaque.png"))});
+        QVERIFY(tool.ended);
+        QVERIFY2(tool.status == 0, qPrintable(tool.said));
         QFile written(out);
         QVERIFY(written.open(QIODevice::ReadOnly));
         const SizedPicture sized{2, kOpaque};
@@ -180,13 +223,10 @@ private slots:
         QFETCH(QString, message);
         arguments.replaceInStrings(QStringLiteral("@"), dir_.path());
         message.replace(QLatin1Char('@'), dir_.path());
-        QProcess tool;
-        tool.start(QStringLiteral(QUORVEL_RAW_PIXELS), arguments);
-        QVERIFY(tool.waitForFinished());
-        QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
-        const QString said = QString::fromLocal8Bit(tool.readAllStandardError());
-        QVERIFY2(said.contains(message), qPrintable(said));
-        QCOMPARE(tool.exitCode(), status);
+        const ToolRun tool = RunTool(arguments);
+        QVERIFY(tool.ended);
+        QVERIFY2(tool.said.contains(message), qPrintable(tool.said));
+        QCOMPARE(tool.status, status);
         QVERIFY(!QFile::exists(In(QStringLiteral("out.cpp"))));
     }
 };
