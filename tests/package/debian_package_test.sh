@@ -58,10 +58,15 @@ summary="$dir/autopkgtest/summary"
 [ -f "$summary" ] || fail "no autopkgtest results in $dir/autopkgtest: run ./quorvel.sh package"
 [ "$summary" -nt "$changes" ] || fail "the autopkgtest results are older than the packages: run ./quorvel.sh package"
 sed 's/^/  /' "$summary"
-for test in command1 smoke; do
-    grep -qE "^$test +PASS" "$summary" || fail "autopkgtest $test did not pass"
+# Every test debian/tests/control names ran: passed, or skipped itself (a session this
+# release cannot have says so), and nothing else.
+tests=$(sed -n -e 's/^Tests: *//p' -e 's/^Features: *test-name=//p' "$source_dir/debian/tests/control")
+[ -n "$tests" ] || fail "debian/tests/control names no tests"
+for test in $tests; do
+    grep -qE "^$test +(PASS|SKIP) " "$summary" || fail "autopkgtest $test did not pass"
 done
-! grep -qvE '^[^ ]+ +PASS' "$summary" || fail "an autopkgtest did not pass: $(cat "$summary")"
+! grep -qvE '^[^ ]+ +(PASS|SKIP) ' "$summary" || fail "an autopkgtest did not pass: $(cat "$summary")"
+grep -qE '^smoke +PASS ' "$summary" || fail "the smoke test did not pass"
 
 echo "# the package's fields and dependencies"
 field() { dpkg-deb -f "$deb" "$1"; }
