@@ -127,9 +127,9 @@ for protection in 'Position Independent Executable' 'Stack protected' 'Read-only
     'Immediate binding'; do
     grep -q "^ $protection: yes\$" <<<"$report" || fail "hardening-check: $protection is not yes"
 done
-# The fortified functions: yes, or none called that the compiler could check (only
-# memcpy and its kind with sizes known at run time).
-grep -qE '^ Fortify Source functions: (yes|no, only unprotected functions found!)$' <<<"$report" ||
+# The fortified functions: yes (some calls fortified, where others' sizes are known only at
+# run time), or none called that the compiler could check (only memcpy and its kind).
+grep -qE '^ Fortify Source functions: (yes|yes \(some protected functions found\)|no, only unprotected functions found!)$' <<<"$report" ||
     fail "hardening-check: Fortify Source functions"
 echo "package: $(basename "$deb"), depends: $depends"
 echo "debian package test: all checks passed"
