@@ -20,12 +20,12 @@ about_corner=135,49  # 2025, 735 twips
 
 # What some desktops decide for themselves, written down in docs/testing.md rather than
 # fought: labwc puts the client area, not its frame, at the point asked for and gives no
-# frame extents, and drops _NET_WM_STATE_SKIP_TASKBAR; sway centres floating windows and
-# keeps neither that nor _NET_WM_STATE_MODAL (WM_TRANSIENT_FOR stays, and is checked
-# everywhere).
+# frame extents, and rewrites _NET_WM_STATE (SKIP_TASKBAR dropped, MODAL kept in most
+# runs but dropped in one under load); sway centres floating windows and keeps neither
+# (WM_TRANSIENT_FOR stays, and is checked everywhere).
 placed=frame kept_states="_NET_WM_STATE_MODAL _NET_WM_STATE_SKIP_TASKBAR"
 case $wm in
-    labwc) placed=client kept_states=_NET_WM_STATE_MODAL ;;
+    labwc) placed=client kept_states="" ;;
     sway) placed=centred kept_states="" ;;
 esac
 # The window's close box: the window manager sends WM_DELETE_WINDOW when asked by
