@@ -116,10 +116,15 @@ while IFS='|' read -r keys phrases; do
     mark=$(spoken | wc -l)
     for key in $keys; do press "$key"; done
     IFS=$'\x1f' read -r -a expected <<<"${phrases//;;/$'\x1f'}"
+    # Orca's first look at a new program walks its accessible tree over the bus, call by
+    # call: on a loaded machine that takes longer than any later step, and gets three
+    # deadlines.
+    row_deadline=$DEADLINE
+    [ "$keys" != start ] || row_deadline=$((DEADLINE * 3))
     for phrase in "${expected[@]}"; do
         phrase=$(with_role_names "$(sed 's/^ *//; s/ *$//' <<<"$phrase")")
         [ -z "$phrase" ] && continue
-        wait_until has_heard "$phrase" ||
+        DEADLINE=$row_deadline wait_until has_heard "$phrase" ||
             fail "after '$keys' Orca did not say '$phrase'; it said: $(heard | tr '\n' '|')"
     done
     # What Orca said reaches speech-dispatcher before the next keys may cut it short.
