@@ -57,7 +57,9 @@ groups=()
 start_group() {
     local log=$1
     shift
-    setsid "$@" >"$log" 2>&1 &
+    # The log is there before the program starts: whoever reads it next never meets none.
+    : >"$log"
+    setsid "$@" >>"$log" 2>&1 &
     groups+=($!)
 }
 end_groups() {
