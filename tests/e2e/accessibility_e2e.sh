@@ -12,6 +12,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/e2e_lib.sh"
 trap stop_app EXIT
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# Qt 6.11's bridge warns of what newer AT-SPI clients ask it ("GetApplicationBusAddress") and
+# of objects asked for after they went; those are the bridge's, not the program's.
+export QT_LOGGING_RULES=qt.accessibility.atspi.warning=false
 
 tree() { /usr/bin/python3 "$here/accessibility_tree.py" quorvel | grep -v '^list item'; }
 

@@ -38,6 +38,9 @@ pixel() { convert "$1" -crop "1x1+$2+$3" -format '%[hex:p{0,0}]' info:; }
 
 # A KDE desktop whose kdeglobals holds only the font, or no font at all.
 export XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5
+# A desktop made up of these two names has no portal; Qt 6.11 registers with it on such a
+# desktop and warns when it finds none.
+export QT_LOGGING_RULES=qt.qpa.services.warning=false
 kde_font() { # DIR [POINTS]
     mkdir -p "$1"
     printf '[General]\n' >"$1/kdeglobals"

@@ -116,6 +116,10 @@ start_compositor() {
             compositor=(mutter --headless --wayland --virtual-monitor 1280x1024
                 --wayland-display "$socket" -- "$work/session") ;;
         plasma-wayland)
+            # kwin 6.7 asks the user before it takes keys from Xwayland's XTEST (a window
+            # "Remote control requested"); the answer "Always allow for legacy applications".
+            mkdir -p "$XDG_CONFIG_HOME"
+            printf '[Xwayland]\nXwaylandEisNoPrompt=true\n' >"$XDG_CONFIG_HOME/kwinrc"
             compositor=(kwin_wayland --virtual --xwayland --width 1280 --height 1024
                 --socket "$socket" --exit-with-session "$work/session") ;;
         labwc)
@@ -150,6 +154,10 @@ start_compositor() {
     wait_until wm_ready ||
         fail "no window manager on $session's Xwayland $DISPLAY: $(tail -n 20 "$work/compositor.log")"
     wait_until_wm_manages "$work/compositor.log"
+    # Xwayland 24.1.14 (sway 1.12, labwc 0.20, kwin 6.7 in Debian testing), on a seat with no
+    # keyboard, drops the first key XTEST sends it: a Shift goes first, so that no test key is lost.
+    need xdotool
+    xdotool key shift
 
     # Headless mutter's seat has no keyboard of its own; GNOME's remote desktop gives it one.
     if [ "$session" = gnome-wayland ]; then
