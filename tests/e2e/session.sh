@@ -154,8 +154,8 @@ start_compositor() {
     wait_until wm_ready ||
         fail "no window manager on $session's Xwayland $DISPLAY: $(tail -n 20 "$work/compositor.log")"
     wait_until_wm_manages "$work/compositor.log"
-    # Xwayland 24.1.14 (sway 1.12, labwc 0.20, kwin 6.7 in Debian testing), on a seat with no
-    # keyboard, drops the first key XTEST sends it: a Shift goes first, so that no test key is lost.
+    # Xwayland under sway 1.12 and labwc 0.20 (Debian testing), whose headless seats have no
+    # keyboard, drops the first key XTEST sends it: a Shift goes first, so no test key is lost.
     need xdotool
     xdotool key shift
 
