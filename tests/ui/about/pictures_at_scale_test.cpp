@@ -8,9 +8,7 @@
 
 #include "resources/window_icon_pictures.h"
 #include "tests/ui/support/scaled_pictures.h"
-#include "tests/ui/support/ui_test_support.h"
 #include "ui/about/frm_about.h"
-#include "ui/look/look.h"
 #include "ui/main/frm_main.h"
 
 #include <QTest>
@@ -18,23 +16,11 @@
 
 using namespace quorvel;
 using quorvel::test::BannerPath;
-using quorvel::test::NoTopLevelWindowsLeft;
 
-class PicturesAtScaleTest : public QObject {
+class PicturesAtScaleTest : public quorvel::test::ScaledScreenTest {
     Q_OBJECT
 
-private:
-    double scale_ = 1;
-
 private slots:
-    void initTestCase() {
-        ApplyLook(*qApp);
-        scale_ = quorvel::test::ScaleOfThisRun();
-        QCOMPARE(qApp->devicePixelRatio(), scale_);
-    }
-
-    void cleanup() { QVERIFY(NoTopLevelWindowsLeft()); }
-
     void bannerPictureIsDrawnForThisScale() {
         const QImage picture(BannerPath(scale_));
         QVERIFY2(!picture.isNull(), qPrintable(BannerPath(scale_)));

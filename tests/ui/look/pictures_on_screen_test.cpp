@@ -11,7 +11,6 @@
 #include "tests/ui/support/scaled_pictures.h"
 #include "tests/ui/support/ui_test_support.h"
 #include "ui/about/frm_about.h"
-#include "ui/look/look.h"
 #include "ui/main/frm_main.h"
 
 #include <QAction>
@@ -21,24 +20,12 @@
 using namespace quorvel;
 using quorvel::test::BannerPath;
 using quorvel::test::ModalCloser;
-using quorvel::test::NoTopLevelWindowsLeft;
 using quorvel::test::PictureDifference;
 
-class PicturesOnScreenTest : public QObject {
+class PicturesOnScreenTest : public quorvel::test::ScaledScreenTest {
     Q_OBJECT
 
-private:
-    double scale_ = 1;
-
 private slots:
-    void initTestCase() {
-        ApplyLook(*qApp);
-        scale_ = quorvel::test::ScaleOfThisRun();
-        QCOMPARE(qApp->devicePixelRatio(), scale_);
-    }
-
-    void cleanup() { QVERIFY(NoTopLevelWindowsLeft()); }
-
     void aboutWindowShowsThatPicturePixelForPixel() {
         frmMain form;
         form.show();
