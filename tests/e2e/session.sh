@@ -132,10 +132,11 @@ start_compositor() {
         *) fail "unknown session $session" ;;
     esac
     need "${compositor[0]}"
-    # sway refuses to run as root: as root, it runs as an ordinary user of a user namespace
-    # of its own.
+    # sway refuses to run as root: as root, it runs as nobody of a user namespace of its own.
+    # (Xwayland lets in only its own user, by name: the user must exist, as nobody does on
+    # every Debian system.)
     if [ "$session" = sway ] && [ "$(id -u)" -eq 0 ]; then
-        compositor=(unshare --user --map-user=1000 --map-group=1000 "${compositor[@]}")
+        compositor=(unshare --user --map-user=65534 --map-group=65534 "${compositor[@]}")
     fi
     start_group "$work/compositor.log" env "${compositor_env[@]}" "${compositor[@]}"
     local compositor_pid=${groups[-1]}
