@@ -25,6 +25,8 @@ chroots_dir=${QUORVEL_CHROOTS_DIR:-$source_dir/build/chroots}
 jobs=${QUORVEL_AUTOPKGTEST_JOBS:-$(( ($(nproc) + 1) / 2 ))}
 # shellcheck source=packaging/releases.sh
 . "$source_dir/packaging/releases.sh"
+# shellcheck source=packaging/autopkgtests.sh
+. "$source_dir/packaging/autopkgtests.sh"
 releases=("$@")
 [ ${#releases[@]} -gt 0 ] || releases=("${supported_releases[@]}")
 
@@ -33,26 +35,12 @@ die() { echo "run_autopkgtests.sh: $*" >&2; exit 1; }
 [ "$(id -u)" -eq 0 ] || die "run it as root (./quorvel.sh package does, through sudo)"
 command -v autopkgtest >/dev/null || die "autopkgtest is not installed"
 
-# The tests of the source package beside .changes $1, in their order, one line each: the
-# name autopkgtest gives it and its Depends, sorted, blank-separated.
+# The tests of the source package beside .changes $1, as autopkgtest_list gives them.
 tests_and_depends() {
     local debian_tar
     debian_tar=$(find "$(dirname "$1")" -maxdepth 1 -name 'quorvel_*.debian.tar.*' | head -n 1)
     [ -n "$debian_tar" ] || die "no debian tarball beside $1"
-    tar -xOf "$debian_tar" debian/tests/control | awk '
-        function flush() { if (name != "") { n = split(depends, d, /[ ,]+/); out = "";
-            for (i = 1; i <= n; i++) if (d[i] != "") out = out " " d[i]; print name "\t" out }
-            name = ""; depends = ""; field = "" }
-        /^#/ { next }
-        /^$/ { flush(); next }
-        /^Tests:/ { sub(/^Tests: */, ""); name = $0; field = "" ; next }
-        /^Features:.*test-name=/ { match($0, /test-name=[^ ,]+/); name = substr($0, RSTART + 10, RLENGTH - 10); next }
-        /^Depends:/ { sub(/^Depends: */, ""); depends = $0; field = "depends"; next }
-        /^[ \t]/ { if (field == "depends") depends = depends " " $0; next }
-        /^[A-Za-z-]+:/ { field = "" }
-        END { flush() }' | while IFS=$'\t' read -r name depends; do
-            echo "$name $(tr ' ' '\n' <<<"$depends" | sed '/^$/d' | sort -u | tr '\n' ' ')"
-        done
+    tar -xOf "$debian_tar" debian/tests/control | autopkgtest_list -
 }
 
 # The chains of tests of .changes $1, one line each: its tests' names, blank-separated.

@@ -21,6 +21,8 @@ packages_dir=${QUORVEL_PACKAGES_DIR:-$source_dir/build/packages}
 logs="$packages_dir/upgrade"
 # shellcheck source=packaging/releases.sh
 . "$source_dir/packaging/releases.sh"
+# shellcheck source=packaging/autopkgtests.sh
+. "$source_dir/packaging/autopkgtests.sh"
 # From the oldest supported release to the newest.
 old=${supported_releases[0]} new=${supported_releases[-1]}
 
@@ -35,12 +37,10 @@ package_of() {
     echo "$deb"
 }
 
-# What the smoke test needs besides Quorvel, as debian/tests/control says: the names in the
-# Depends of the stanza that runs it, without versions, alternatives and autopkgtest's @.
+# What the smoke test needs besides Quorvel, as debian/tests/control says.
 smoke_test_tools() {
-    awk -v RS= '/(^|\n)Tests:[^\n]*[ ,]smoke([ ,\n]|$)/' "$source_dir/debian/tests/control" |
-        sed -n '/^Depends:/,/^[^ ]/{s/^Depends://;/^[^ ]/d;p}' | tr ',' '\n' |
-        sed 's/|.*//; s/(.*)//; s/\[.*\]//; s/^ *//; s/ *$//' | grep -v -e '^$' -e '^@' -e '^quorvel$'
+    autopkgtest_list "$source_dir/debian/tests/control" |
+        awk '$1 == "smoke" { for (i = 2; i <= NF; i++) if ($i != "quorvel") print $i }'
 }
 
 # --- The steps, run by mmdebstrap's customize hooks as "upgrade_test.sh --step NAME ROOT";

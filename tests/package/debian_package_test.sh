@@ -60,7 +60,9 @@ summary="$dir/autopkgtest/summary"
 sed 's/^/  /' "$summary"
 # Every test debian/tests/control names ran: passed, or skipped itself (a session this
 # release cannot have says so), and nothing else.
-tests=$(sed -n -e 's/^Tests: *//p' -e 's/^Features: *test-name=//p' "$source_dir/debian/tests/control")
+# shellcheck source=packaging/autopkgtests.sh
+. "$source_dir/packaging/autopkgtests.sh"
+tests=$(autopkgtest_list "$source_dir/debian/tests/control" | cut -d' ' -f1)
 [ -n "$tests" ] || fail "debian/tests/control names no tests"
 for test in $tests; do
     grep -qE "^$test +(PASS|SKIP) " "$summary" || fail "autopkgtest $test did not pass"

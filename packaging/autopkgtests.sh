@@ -1,0 +1,25 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
+#
+# The list of autopkgtests in debian/tests/control, read once for every script that needs it;
+# sourced by run_autopkgtests.sh, upgrade_test.sh and tests/package/debian_package_test.sh.
+
+# The tests of control file $1 (- for standard input), in their order, a line each: the name
+# autopkgtest gives the test, then the packages of its Depends, sorted, each once, without
+# versions, architectures or alternatives (the first is kept), blank-separated.
+autopkgtest_list() {
+    awk '
+        function flush() { if (name != "") print name "\t" depends; name = ""; depends = ""; field = "" }
+        /^#/ { next }
+        /^$/ { flush(); next }
+        /^Tests:/ { sub(/^Tests: */, ""); name = $1; field = ""; next }
+        /^Features:.*test-name=/ { match($0, /test-name=[^ ,]+/); name = substr($0, RSTART + 10, RLENGTH - 10); next }
+        /^Depends:/ { sub(/^Depends: */, ""); depends = $0; field = "depends"; next }
+        /^[ \t]/ { if (field == "depends") depends = depends " " $0; next }
+        /^[A-Za-z-]+:/ { field = "" }
+        END { flush() }' "$1" | while IFS=$'\t' read -r name depends; do
+            echo "$name $(tr ',' '\n' <<<"$depends" | sed 's/|.*//; s/(.*)//; s/\[.*\]//; s/<.*>//' |
+                tr -d ' \t' | grep -v -e '^$' -e '^@' | sort -u | paste -sd' ')"
+        done
+}
