@@ -16,7 +16,7 @@ struct WindowIconPicture {
 };
 
 // The window icon's pictures, one for each size in resources/CMakeLists.txt, in that order;
-// defined by the source that the build writes (tools/raw_pixels).
+// defined by the source that the build writes (window_icon_pixels.cmake).
 std::span<const WindowIconPicture> WindowIconPictures();
 
 } // namespace quorvel

@@ -217,6 +217,19 @@ bool Save(const QImage& image, const QString& path) {
     return true;
 }
 
+// icon-SIZE.png for the icon theme and, but at 256, which only docks and launchers show,
+// icon-SIZE.ppm: the raw pixels that the build compiles into the program's window icon.
+bool SaveIcon(const QImage& icon, const QDir& out) {
+    const QString name = QStringLiteral("icon-%1.%2").arg(icon.width());
+    bool ok = Save(icon, out.filePath(name.arg(QStringLiteral("png"))));
+    if (icon.width() != 256) {
+        ok = Save(icon.convertToFormat(QImage::Format_RGB32),
+                  out.filePath(name.arg(QStringLiteral("ppm")))) &&
+             ok;
+    }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -227,11 +240,11 @@ int main(int argc, char** argv) {
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
 
-    bool ok = Save(
+    bool ok = SaveIcon(
         Icon(32).convertToFormat(QImage::Format_Indexed8, SixteenColours(), Qt::ThresholdDither),
-        out.filePath(QStringLiteral("icon-32.png")));
+        out);
     for (const int size : {16, 24, 48, 64, 128, 256}) {
-        ok = Save(Icon(size), out.filePath(QStringLiteral("icon-%1.png").arg(size))) && ok;
+        ok = SaveIcon(Icon(size), out) && ok;
     }
     QFile svg(out.filePath(QStringLiteral("icon.svg")));
     if (svg.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
