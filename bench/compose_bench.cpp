@@ -57,7 +57,8 @@ FormValues HugeForm() {
 // Every piece that the composer writes into the ten working strings, in the order it writes
 // them: literal pieces and user texts, and the fields it joins again later.
 std::vector<std::u16string_view> PiecesOf(const FormValues& form, CodeParts& parts) {
-    quorvel::ComposeAnchor(form, parts);
+    quorvel::TextSpans typed;
+    quorvel::ComposeAnchor(form, parts, typed);
     const std::u16string_view trimmedURL = quorvel::TrimSpaces(form.txtURL);
     const std::u16string_view over = parts.OverAttr;
     const std::u16string_view out = parts.OutAttr;

@@ -234,9 +234,4 @@ ComposeOutcome ComposeAnchor(const FormValues& form, CodeParts& parts, TextSpans
     return ComposeOutcome::Composed;
 }
 
-ComposeOutcome ComposeAnchor(const FormValues& form, CodeParts& parts) {
-    TextSpans typed;
-    return ComposeAnchor(form, parts, typed);
-}
-
 } // namespace quorvel

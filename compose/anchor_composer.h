@@ -26,12 +26,10 @@ inline constexpr std::u16string_view kMissingURLTitle = u"Attention";
 
 // Updates `parts` in place. The target, protocol, address, event and additional-code fields
 // are assigned on every call; ClosingText and ResultCode only when the address is present.
-ComposeOutcome ComposeAnchor(const FormValues& form, CodeParts& parts);
-
-// The same, and on Composed `typed` tells where the non-empty typed texts stand in ResultCode,
-// in order: the address as written (trimmed), the target name, the extra statements and
-// status texts, the additional code and the text between the tags. On MissingURL `typed`,
-// like ResultCode, is left as it was.
+// On Composed `typed` tells where the non-empty typed texts stand in ResultCode, in order:
+// the address as written (trimmed), the target name, the extra statements and status texts,
+// the additional code and the text between the tags. On MissingURL `typed`, like ResultCode,
+// is left as it was.
 ComposeOutcome ComposeAnchor(const FormValues& form, CodeParts& parts, TextSpans& typed);
 
 // Leading and trailing U+0020 removed; tabs and other blanks stay.

@@ -45,7 +45,9 @@ public:
     }
 
 private:
-    std::array<TextSpan, kCapacity> spans_; // only the first size_ are set
+    // Value-initialised, so that copying the spans copies no indeterminate value; only the
+    // first size_ count.
+    std::array<TextSpan, kCapacity> spans_{};
     std::size_t size_ = 0;
 };
 

@@ -38,9 +38,15 @@ void ChooseTarget(FormValues& form, bool none, bool predefined, bool userDefined
     form.optTarget1 = userDefined;
 }
 
+// Composes into `parts`; where the typed texts land is composed_spans_test's matter.
+ComposeOutcome ComposeInto(const FormValues& form, CodeParts& parts) {
+    TextSpans typed;
+    return ComposeAnchor(form, parts, typed);
+}
+
 CodeParts Composed(const FormValues& form) {
     CodeParts parts;
-    EXPECT_EQ(ComposeAnchor(form, parts), ComposeOutcome::Composed);
+    EXPECT_EQ(ComposeInto(form, parts), ComposeOutcome::Composed);
     return parts;
 }
 
@@ -364,7 +370,7 @@ TEST(ComposeAnchorTest, MissingAddressAssignsTheEarlyFieldsAndKeepsTheResult) {
     form.txtURL.clear();
 
     CodeParts parts = EarlierParts();
-    EXPECT_EQ(ComposeAnchor(form, parts), ComposeOutcome::MissingURL);
+    EXPECT_EQ(ComposeInto(form, parts), ComposeOutcome::MissingURL);
 
     EXPECT_EQ(
         parts,
@@ -384,10 +390,10 @@ TEST(ComposeAnchorTest, MissingAddressAssignsTheEarlyFieldsAndKeepsTheResult) {
 
 TEST(ComposeAnchorTest, MissingAddressAfterAComposedTagLeavesThatTagInPlace) {
     CodeParts parts;
-    ASSERT_EQ(ComposeAnchor(With([](FormValues& f) { f.txtBetween = u"T"; }), parts),
+    ASSERT_EQ(ComposeInto(With([](FormValues& f) { f.txtBetween = u"T"; }), parts),
               ComposeOutcome::Composed);
-    EXPECT_EQ(ComposeAnchor(AddressForm(u""), parts), ComposeOutcome::MissingURL);
-    EXPECT_EQ(ComposeAnchor(AddressForm(u""), parts), ComposeOutcome::MissingURL);
+    EXPECT_EQ(ComposeInto(AddressForm(u""), parts), ComposeOutcome::MissingURL);
+    EXPECT_EQ(ComposeInto(AddressForm(u""), parts), ComposeOutcome::MissingURL);
     EXPECT_EQ(parts.ResultCode, uR"~(<A HREF="example.org">T</A>)~");
     EXPECT_EQ(parts.ClosingText, u"T</A>");
     EXPECT_EQ(parts.URLText, u"");
@@ -400,9 +406,9 @@ TEST(ComposeAnchorTest, ComposingTheSameFormTwiceGivesTheSameParts) {
         f.txtExtraOut = u"back()";
     });
     CodeParts parts;
-    ComposeAnchor(form, parts);
+    ComposeInto(form, parts);
     const CodeParts first = parts;
-    ComposeAnchor(form, parts);
+    ComposeInto(form, parts);
     EXPECT_EQ(parts, first);
 }
 
@@ -410,16 +416,15 @@ TEST(ComposeAnchorTest, ComposingTheSameFormTwiceGivesTheSameParts) {
 // reappear in the new tag.
 TEST(ComposeAnchorTest, PredefinedTargetWithNoEntryDropsTheEarlierTarget) {
     CodeParts parts;
-    ComposeAnchor(With([](FormValues& f) {
-                      ChooseTarget(f, false, false, true);
-                      f.txtTarget = u"main";
-                  }),
-                  parts);
+    ComposeInto(With([](FormValues& f) {
+                    ChooseTarget(f, false, false, true);
+                    f.txtTarget = u"main";
+                }),
+                parts);
     ASSERT_EQ(parts.TargetAttr, uR"~(TARGET="main")~");
 
-    EXPECT_EQ(
-        ComposeAnchor(With([](FormValues& f) { ChooseTarget(f, false, true, false); }), parts),
-        ComposeOutcome::Composed);
+    EXPECT_EQ(ComposeInto(With([](FormValues& f) { ChooseTarget(f, false, true, false); }), parts),
+              ComposeOutcome::Composed);
     EXPECT_EQ(parts.TargetAttr, u"");
     EXPECT_EQ(parts.ResultCode, uR"~(<A HREF="example.org"></A>)~");
 }

@@ -174,7 +174,8 @@ private:
             // window getting out of step with the composer (a control read wrongly, a panel
             // not updated, working strings lost between Generates), never a composing fault:
             // the composer's own tests, with literal tags, are there for that.
-            if (ComposeAnchor(ReadFormValues(*form_), expectedParts_) == ComposeOutcome::Composed) {
+            if (TextSpans typed; ComposeAnchor(ReadFormValues(*form_), expectedParts_, typed) ==
+                                 ComposeOutcome::Composed) {
                 expectedPanel_ = ToQString(expectedParts_.ResultCode);
             }
             form_->cmdGenerateCode->click();
