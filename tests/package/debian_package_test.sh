@@ -5,10 +5,12 @@
 # through ./quorvel.sh package) to Debian's own QA: lintian on the .changes (source, binary
 # and -dbgsym) with no error, warning or unexplained info tag; hardening-check on the
 # packaged program; the files, the fields and the dependencies of the package.
-#   debian_package_test.sh SOURCE_DIR
+#   debian_package_test.sh SOURCE_DIR VERSION RELEASE_DATE   (the project's, from CMake)
 # QUORVEL_PACKAGES_DIR moves build/packages, as it does for build_packages.sh.
 set -euo pipefail
 source_dir=$(cd "$1" && pwd)
+project_version=$2
+release_date=$3
 packages_dir=${QUORVEL_PACKAGES_DIR:-$source_dir/build/packages}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -21,6 +23,11 @@ codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 dir="$packages_dir/$codename"
 version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
 arch=$(dpkg --print-architecture)
+[ "${version%-*}" = "$project_version" ] ||
+    fail "debian/changelog's upstream version ${version%-*} is not the project's $project_version"
+changelog_date=$(date -u +%F -d "$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Date)")
+[ "$changelog_date" = "$release_date" ] ||
+    fail "debian/changelog's date $changelog_date is not the release's, $release_date"
 changes="$dir/quorvel_${version}_$arch.changes"
 deb="$dir/quorvel_${version}_$arch.deb"
 dbgsym="$dir/quorvel-dbgsym_${version}_$arch.deb"
@@ -108,7 +115,8 @@ in_package=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||' |
 [ "$in_package" = "$expected_list" ] || fail "the package holds other files: $in_package"
 dpkg-deb -x "$deb" "$work/unpacked"
 doc="$work/unpacked/usr/share/doc/quorvel"
-cmp "$doc/readme.txt" "$source_dir/packaging/readme.txt" || fail "readme.txt is not packaging/readme.txt"
+sed "s/@PROJECT_VERSION@/$project_version/" "$source_dir/packaging/readme.txt.in" |
+    cmp - "$doc/readme.txt" || fail "readme.txt is not packaging/readme.txt.in for $project_version"
 cmp "$doc/copyright" "$source_dir/debian/copyright" || fail "the copyright is not debian/copyright"
 zcat "$doc/changelog.gz" | cmp - "$source_dir/NEWS" || fail "the upstream changelog is not NEWS"
 zcat "$doc/changelog.Debian.gz" | head -n 1 | grep -qF "quorvel ($version)" ||

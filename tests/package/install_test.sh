@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Installs the build into a temporary prefix, as `cmake --install` installs it for any
+# Installs the build into a temporary DESTDIR, as `cmake --install` installs it for any
 # distribution, and validates what a desktop reads: the desktop entry, the AppStream
 # metainfo, the manual page and the users' readme.
 #   install_test.sh SOURCE_DIR BUILD_DIR
@@ -34,14 +34,15 @@ expected_files=(
 )
 expected_list=$(printf '%s\n' "${expected_files[@]}" | sort)
 
-echo "# cmake --install into a temporary prefix"
-cmake --install "$build" --prefix "$work/prefix" >/dev/null
-installed=$(cd "$work/prefix" && find . -type f | sed 's|^\./||' | sort)
+echo "# cmake --install into a temporary DESTDIR"
+DESTDIR="$work/root" cmake --install "$build" >/dev/null
+prefix="$work/root$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")"
+installed=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
 [ "$installed" = "$expected_list" ] || fail "installed files differ: $installed"
 
 echo "# the desktop entry and the metainfo validate, and name the program alike"
-desktop="$work/prefix/share/applications/org.example.quorvel.desktop"
-metainfo="$work/prefix/share/metainfo/org.example.quorvel.metainfo.xml"
+desktop="$prefix/share/applications/org.example.quorvel.desktop"
+metainfo="$prefix/share/metainfo/org.example.quorvel.metainfo.xml"
 desktop-file-validate "$desktop"
 appstreamcli validate --no-net --pedantic "$metainfo"
 grep -qx 'StartupWMClass=quorvel' "$desktop" || fail "the desktop entry has no StartupWMClass=quorvel"
@@ -51,7 +52,7 @@ grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
     fail "the metainfo's project_license is not GPL-3.0-or-later"
 
 echo "# the manual page asks for tbl, renders without a groff warning and names the options"
-page_file="$work/prefix/share/man/man1/quorvel.1.gz"
+page_file="$prefix/share/man/man1/quorvel.1.gz"
 [ "$(zcat "$page_file" | head -n 1)" = "'\\\" t" ] || fail "the manual page's first line does not ask for tbl"
 # As lintian renders it.
 warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page_file" 2>&1 >/dev/null)
@@ -62,6 +63,7 @@ for word in NAME SYNOPSIS --help --version 'EXIT STATUS' KEYBOARD FILES 'SEE ALS
 done
 
 echo "# the readme that the About window points to is the users' one"
-cmp "$work/prefix/share/doc/quorvel/readme.txt" "$source_dir/packaging/readme.txt" ||
-    fail "the installed readme.txt is not packaging/readme.txt"
+sed "s/@PROJECT_VERSION@/$version/" "$source_dir/packaging/readme.txt.in" |
+    cmp - "$prefix/share/doc/quorvel/readme.txt" ||
+    fail "the installed readme.txt is not packaging/readme.txt.in with the version"
 echo "install test: all checks passed"
