@@ -10,8 +10,11 @@
 # then the opaque pixels' R, G, B bytes, row after row, in that order on every machine. Each
 # pixel becomes the number 0xffRRGGBB in an array of 32-bit words: the compiler stores numbers
 # in the byte order of the machine the program is built for, which is the layout of
-# QImage::Format_RGB32 there, so no program built for that machine runs here.
-# Writes the whole source or nothing: it is written beside OUT and renamed to it when whole.
+# QImage::Format_RGB32 there, so no program built for that machine runs here. alignas(4):
+# QImage takes pixels in place only from 32-bit aligned rows, which 32-bit words are on every
+# ABI Debian builds for but m68k's; saying it costs nothing there.
+# Writes the whole source or nothing: it is written to OUT.part, checked whole and then renamed
+# to OUT, so that a failed write never leaves a half OUT that a build could take for done.
 cmake_minimum_required(VERSION 3.25)
 
 function(refuse text)

@@ -217,8 +217,9 @@ bool Save(const QImage& image, const QString& path) {
     return true;
 }
 
-// icon-SIZE.png for the icon theme and, but at 256, which only docks and launchers show,
-// icon-SIZE.ppm: the raw pixels that the build compiles into the program's window icon.
+// Saves icon-SIZE.png for the icon theme and, at every size but 256 (which docks and
+// launchers take from the theme), icon-SIZE.ppm: the raw pixels that the build compiles into
+// the program's window icon.
 bool SaveIcon(const QImage& icon, const QDir& out) {
     const QString name = QStringLiteral("icon-%1.%2").arg(icon.width());
     bool ok = Save(icon, out.filePath(name.arg(QStringLiteral("png"))));
