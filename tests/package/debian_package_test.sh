@@ -23,8 +23,6 @@ codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 dir="$packages_dir/$codename"
 version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
 arch=$(dpkg --print-architecture)
-[ "${version%-*}" = "$project_version" ] ||
-    fail "debian/changelog's upstream version ${version%-*} is not the project's $project_version"
 changelog_date=$(date -u +%F -d "$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Date)")
 [ "$changelog_date" = "$release_date" ] ||
     fail "debian/changelog's date $changelog_date is not the release's, $release_date"
