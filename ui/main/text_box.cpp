@@ -5,8 +5,10 @@
 
 #include "ui/look/look.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QRegion>
+#include <QStyleHints>
 #include <limits>
 
 namespace quorvel {
@@ -16,16 +18,19 @@ TextBox::TextBox(QWidget* parent)
     setMaxLength(std::numeric_limits<int>::max()); // Qt would cut the text at 32767
 }
 
-// The keys of an access key (Alt, and a letter with Alt held) are for another control; on
-// their release QLineEdit would restart its cursor's blinking and repaint the cursor, which
-// repaints the whole line: with megabytes of text about a second for each key. Every other
-// release is QLineEdit's.
+// QLineEdit answers every key release by restarting its cursor's blinking, and that repaints
+// the cursor, which lays out and draws the whole line again: with 10 MiB of text about a
+// second for each release (the letter of an access key whose Alt was let go first, the Tab
+// that brought the focus here, the Ctrl of a paste, every typed key). A steady cursor (look.cpp)
+// has no blinking to restart and already shows where it stands, so its box hands the
+// release on as QLineEdit does at the end, without the repaint. A blinking cursor keeps
+// QLineEdit's handling, so that it stays lit while keys are typed.
 void TextBox::keyReleaseEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Alt || (event->modifiers() & Qt::AltModifier)) {
-        event->ignore();
+    if (QGuiApplication::styleHints()->cursorFlashTime() > 0) {
+        QLineEdit::keyReleaseEvent(event);
         return;
     }
-    QLineEdit::keyReleaseEvent(event);
+    QWidget::keyReleaseEvent(event);
 }
 
 // The ring's frame is repainted when the focus comes or goes; the text inside it need not be.
