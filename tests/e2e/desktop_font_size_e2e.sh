@@ -4,7 +4,8 @@
 # The desktop's chosen text size, as KDE hands it over (kdeglobals font=): at 16 points, 1.6
 # times KDE's default, both windows grow by 1.6 and look exactly as under a scale factor of
 # 1.6, where every caption, list entry and button text fits; at the default 10 points they
-# stay as they are. The screenshots are kept for a person to look at.
+# stay as they are; a scale factor of the user's own is multiplied by it. The screenshots are
+# kept for a person to look at.
 #   session.sh SESSION desktop_font_size_e2e.sh   (debian/tests/control names the session)
 set -euo pipefail
 source "$(dirname "$0")/e2e_lib.sh"
@@ -75,4 +76,10 @@ read -r main about <<<"$(XDG_CONFIG_HOME=$work/kde16 shoot_both kde-16pt)"
 [ "$about" = 640x707 ] || [ "$about" = 640x708 ] || fail "at 16 points the About window is $about, not 640x707"
 same_picture "$shots/scale-1.6-main.png" "$shots/kde-16pt-main.png" "main window at 16 points"
 same_picture "$shots/scale-1.6-about.png" "$shots/kde-16pt-about.png" "About window at 16 points"
+# A scale factor of the user's own stays, and the desktop's text size adds to it: 1.25 x 1.6.
+QT_SCALE_FACTOR=1.25 XDG_CONFIG_HOME=$work/kde16 start_app
+user_scaled=$(size_of "$main_window")
+[ "${user_scaled%x*}" = 930 ] || fail "at 16 points and a scale factor of 1.25 the main window is $user_scaled, not 930 wide"
+keys alt+x
+expect_exit_status 0
 echo "e2e desktop font size: all checks passed ($plain_main -> $main, $plain_about -> $about)"
