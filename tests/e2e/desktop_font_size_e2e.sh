@@ -14,7 +14,7 @@ shots=${SHOT_DIR:-$work}
 trap 'stop_app; rm -rf "$work"' EXIT
 need import compare
 
-# Shoots both windows as $1-main.png and $1-about.png, and prints their sizes.
+# Shoots both windows as $1-main.png and $1-about.png; shot_sizes holds their sizes.
 shoot_both() {
     local name=$1
     start_app
@@ -27,7 +27,7 @@ shoot_both() {
     banner_drawn() { import -window "$about" "$shots/$name-about.png" &&
         [ "$(pixel "$shots/$name-about.png" 10 10)" != "$(pixel "$shots/$name-about.png" 10 430)" ]; }
     wait_until banner_drawn || fail "$1: the About window was not drawn"
-    echo "$main_size $(size_of "$about")"
+    shot_sizes="$main_size $(size_of "$about")"
     keys Return
     wait_window_gone "$window_pid" "About Quorvel" || fail "$1: About stayed open"
     wait_focus "$main_window" || true
@@ -56,19 +56,19 @@ same_picture() { # A B WHAT
 }
 
 kde_font "$work/kde"
-read -r plain_main plain_about <<<"$(XDG_CONFIG_HOME=$work/kde shoot_both plain)"
+XDG_CONFIG_HOME=$work/kde shoot_both plain; read -r plain_main plain_about <<<"$shot_sizes"
 
 # At KDE's default size nothing changes.
 kde_font "$work/kde10" 10
-read -r main about <<<"$(XDG_CONFIG_HOME=$work/kde10 shoot_both kde-10pt)"
+XDG_CONFIG_HOME=$work/kde10 shoot_both kde-10pt; read -r main about <<<"$shot_sizes"
 [ "$main $about" = "$plain_main $plain_about" ] || fail "at 10 points the windows are $main and $about, not $plain_main and $plain_about"
 same_picture "$shots/plain-main.png" "$shots/kde-10pt-main.png" "main window at 10 points"
 same_picture "$shots/plain-about.png" "$shots/kde-10pt-about.png" "About window at 10 points"
 
 # At 1.6 times the default the windows are those of a 1.6 scale factor.
-read -r scaled_main scaled_about <<<"$(QT_SCALE_FACTOR=1.6 XDG_CONFIG_HOME=$work/kde shoot_both scale-1.6)"
+QT_SCALE_FACTOR=1.6 XDG_CONFIG_HOME=$work/kde shoot_both scale-1.6; read -r scaled_main scaled_about <<<"$shot_sizes"
 kde_font "$work/kde16" 16
-read -r main about <<<"$(XDG_CONFIG_HOME=$work/kde16 shoot_both kde-16pt)"
+XDG_CONFIG_HOME=$work/kde16 shoot_both kde-16pt; read -r main about <<<"$shot_sizes"
 [ "$main $about" = "$scaled_main $scaled_about" ] ||
     fail "at 16 points the windows are $main and $about, not $scaled_main and $scaled_about as at scale 1.6"
 # In proportion: 1.6 times the client areas (465 wide; About 400 x 442).
