@@ -9,9 +9,10 @@
 #include <QFileInfo>
 #include <QString>
 #include <QtGlobal>
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <string_view>
 
 namespace quorvel {
 namespace {
@@ -27,21 +28,34 @@ bool WaylandDisplayFound() {
     return QFileInfo::exists(socket);
 }
 
-// Where Qt tells of a platform that did not start.
-bool FromPlatformStart(const QMessageLogContext& context) {
-    const std::string_view category = context.category ? context.category : "";
-    return category == "qt.qpa.plugin" || category.starts_with("qt.qpa.xcb") ||
-           category.starts_with("qt.qpa.wayland");
+// What Qt says of a platform in the list that could not connect to its display, as the next
+// one may: the X display or the Wayland socket refused, and the plugin given up for that.
+// Anything else a platform says while it starts (the debug lines QT_LOGGING_RULES asks for,
+// its other warnings) is the user's to see.
+bool PlatformDidNotConnect(const QString& message) {
+    static constexpr QLatin1String kBeginnings[] = {
+        QLatin1String("could not connect to display"),          // qt.qpa.xcb
+        QLatin1String("Failed to create wl_display"),           // the Wayland platform
+        QLatin1String("Could not load the Qt platform plugin"), // qt.qpa.plugin, after either
+    };
+    return std::ranges::any_of(kBeginnings,
+                               [&](QLatin1String beginning) { return message.startsWith(beginning); });
 }
+
+// The handler in place before the platform started, which every other message goes to. Qt
+// keeps a single handler for the whole process, a plain function: this is where it can
+// find the one it stands in for.
+std::atomic<QtMessageHandler> handlerBefore{nullptr};
 
 void WhilePlatformStarts(QtMsgType type, const QMessageLogContext& context,
                          const QString& message) {
     if (type == QtFatalMsg) {
+        // While the platform starts, Qt gives up only when no platform of the list started.
         std::fputs(NoDisplayText().c_str(), stderr);
         std::_Exit(kExitNoDisplay); // Qt would abort on return
     }
-    if (!FromPlatformStart(context)) {
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    if (!PlatformDidNotConnect(message)) {
+        handlerBefore.load()(type, context, message);
     }
 }
 
@@ -96,11 +110,11 @@ std::string NoDisplayText() {
 }
 
 PlatformStart::PlatformStart() {
-    qInstallMessageHandler(WhilePlatformStarts);
+    handlerBefore = qInstallMessageHandler(WhilePlatformStarts); // Qt's own when none was set
 }
 
 PlatformStart::~PlatformStart() {
-    qInstallMessageHandler(nullptr); // Qt's own again
+    qInstallMessageHandler(handlerBefore.exchange(nullptr));
 }
 
 } // namespace quorvel

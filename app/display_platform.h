@@ -38,10 +38,12 @@ void ApplyPlatform(Platform platform);
 // The line for stderr when no display could be opened: the one named, or none named.
 std::string NoDisplayText();
 
-// While it lives, Qt starts its platform from the list that ApplyPlatform set: the messages
-// of a platform in the list that does not start are left out, as the next one may, and when
-// none starts the program ends with NoDisplayText() and kExitNoDisplay instead of Qt's
-// abort, whose message lists plugins and suggests reinstalling.
+// While it lives, Qt starts its platform from the list that ApplyPlatform set: what Qt says
+// of a platform in the list that could not connect to its display is left out, as the next
+// one may, and when none starts the program ends with NoDisplayText() and kExitNoDisplay
+// instead of Qt's abort, whose message lists plugins and suggests reinstalling. Every other
+// message goes to the message handler in place before, which is in place again once the
+// platform has started. One at a time.
 class PlatformStart {
 public:
     PlatformStart();

@@ -48,12 +48,13 @@ why_not_here() {
 }
 
 # A first program for a Wayland compositor: it writes down the environment the session gives
-# programs, then stays until the session ends.
+# programs. mutter and kwin end with it, so there it stays until the session ends; sway and
+# labwc start it in a session of its own, which ending the compositor would not end.
 write_session_program() {
     cat >"$work/session" <<SESSION
 #!/bin/sh
 env >"$work/session.env.part" && mv "$work/session.env.part" "$work/session.env"
-exec sleep 2147483647
+$([[ $session != *-wayland ]] || echo "exec sleep 2147483647")
 SESSION
     chmod +x "$work/session"
 }
@@ -196,7 +197,16 @@ reason=$(why_not_here)
 [ "$(stat -c %a /tmp/.X11-unix)" = 1777 ] || fail "/tmp/.X11-unix is not mode 1777: no X server can start"
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# The session bus's services (xfconfd, the accessibility bus) outlive the bus by a moment and
+# may still write into the throwaway home: they are ended before it goes. (Where the system's
+# first process reaps no orphans, as in a container, the ended ones stay as zombies.)
+bus_group_ended() { cat /proc/[0-9]*/stat 2>/dev/null | awk -v g="$1" '{sub(/.*\) /, "")} $3 == g && $1 != "Z" {a=1} END {exit a}'; }
+end_bus_services() {
+    local bus
+    bus=$(cat "$work/bus.pid" 2>/dev/null) && kill -KILL -- "-$bus" 2>/dev/null || return 0
+    wait_until bus_group_ended "$bus"
+}
+trap 'end_bus_services; rm -rf "$work"' EXIT
 # A throwaway home, so that the desktops write their settings there.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache"
 export XDG_DATA_HOME="$work/home/.local/share" XDG_RUNTIME_DIR="$work/runtime"
@@ -204,8 +214,8 @@ mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset DISPLAY WAYLAND_DISPLAY XAUTHORITY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
 export QUORVEL_INSIDE_SESSION=$session QUORVEL_SESSION_DIR=$work
 # The session bus logs each service it starts on its stderr: into a log of its own, shown when
-# the test fails.
-printf '#!/bin/sh\nexec dbus-daemon "$@" 2>>"%s"\n' "$work/bus.log" >"$work/dbus-daemon"
+# the test fails. It runs in a process group of its own, with the services it starts.
+printf '#!/bin/sh\necho $$ >"%s"\nexec setsid dbus-daemon "$@" 2>>"%s"\n' "$work/bus.pid" "$work/bus.log" >"$work/dbus-daemon"
 chmod +x "$work/dbus-daemon"
 inside=(dbus-run-session --dbus-daemon="$work/dbus-daemon" -- "$0" "$session" "$script" "$@")
 case $session in

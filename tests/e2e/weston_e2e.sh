@@ -5,7 +5,8 @@
 # A Wayland session: weston nested in the private Xvfb, with Xwayland. With both displays
 # set the program runs through X11 (its window on the Xwayland display), five Generate and
 # Export in a row leave weston running and the tag on the clipboard; with only the Wayland
-# display it starts natively and tells the compositor its app id.
+# display it starts natively and tells the compositor its app id, also when it starts anew for
+# a larger desktop font.
 #   session.sh SESSION weston_e2e.sh   (debian/tests/control names the session)
 set -euo pipefail
 source "$(dirname "$0")/e2e_lib.sh"
@@ -58,13 +59,23 @@ DISPLAY=$outer keys alt+x
 expect_exit_status 0
 weston_runs || fail "weston died"
 
-echo "# only the Wayland display: native Wayland, with the app id"
+echo "# only the Wayland display: native Wayland, with the app id; the same at KDE's 16 points"
 export -n DISPLAY
-WAYLAND_DEBUG=1 setsid "$QUORVEL" >"$work/wayland.log" 2>&1 &
-app_pid=$!
-announced() { grep -qs 'set_app_id("org.example.quorvel")' "$work/wayland.log"; }
-wait_until announced || fail "no app id announced: $(grep -m 5 -e set_app_id -e error "$work/wayland.log")"
-grep -q 'set_title("Quorvel")' "$work/wayland.log" || fail "the native window has no title Quorvel"
-stop_app
-weston_runs || fail "weston died"
+mkdir "$work/kde" && printf '[General]\nfont=DejaVu Sans,16,-1,5,50,0,0,0,0,0\n' >"$work/kde/kdeglobals"
+# The client area is 465 wide as laid out; at 16 points the program starts anew, 1.6 times as
+# large. Its size is fixed before the app id is told.
+for width in 465 744; do
+    [ $width = 465 ] || export XDG_CONFIG_HOME="$work/kde" XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5
+    log=$work/wayland-$width.log # a log of its own: the one before holds an app id already
+    WAYLAND_DEBUG=1 setsid "$QUORVEL" >"$log" 2>&1 &
+    app_pid=$!
+    announced() { grep -qs 'set_app_id(' "$log"; }
+    wait_until announced || fail "no app id announced: $(grep -m 5 error "$log")"
+    told() { grep -o -m 1 "$1([^)]*)" "$log"; }
+    [ "$(told set_app_id)" = 'set_app_id("org.example.quorvel")' ] || fail "$width wide: $(told set_app_id)"
+    [ "$(told set_title)" = 'set_title("Quorvel")' ] || fail "the native window has no title Quorvel"
+    [[ $(told set_min_size) == "set_min_size($width, "* ]] || fail "not $width wide: $(told set_min_size)"
+    stop_app
+    weston_runs || fail "weston died"
+done
 echo "e2e weston: all checks passed"

@@ -79,7 +79,11 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
     if (scale == 1) {
         return app;
     }
+    // Qt 6.4 forgets the desktop file name with the application that ends: without it the
+    // next one would tell Wayland the program's file name as its app id.
+    const QString desktopFileName = QGuiApplication::desktopFileName();
     app.reset();
+    QGuiApplication::setDesktopFileName(desktopFileName);
     // On top of a scale factor that the user set, as a higher DPI adds to it.
     bool set = false;
     const double userScale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&set);

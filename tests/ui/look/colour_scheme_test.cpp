@@ -73,6 +73,13 @@ QPalette BreezeDark() {
          QColor(0xfc, 0xfc, 0xfc), QColor(0x29, 0x2c, 0x30), QColor(0xfc, 0xfc, 0xfc),
          QColor(0x3d, 0xae, 0xe9), QColor(0x29, 0x2c, 0x30), QColor(0x52, 0x58, 0x60)});
 }
+// As KDE's own platform theme hands Breeze Dark over, its disabled effect darkening the
+// disabled colours, the window's among them.
+QPalette BreezeDarkWithDisabledEffect() {
+    QPalette palette = BreezeDark();
+    palette.setColor(QPalette::Disabled, QPalette::Window, QColor(0x1b, 0x1e, 0x20));
+    return palette;
+}
 QPalette BlackOnWhite() {
     return SchemePalette({Qt::white, Qt::black, Qt::white, Qt::black, Qt::white, Qt::black,
                           QColor(0, 0, 160), Qt::white, QColor(0x80, 0x80, 0x80)});
@@ -139,6 +146,8 @@ struct SampleForm {
         disabledList->addItem(QStringLiteral("_blank"));
         disabledList->setGeometry(160, 48, 97, 21);
         disabledList->setEnabled(false);
+        disabledCheck->setGeometry(160, 80, 57, 17);
+        disabledCheck->setEnabled(false);
     }
 
     // The outlines of the controls as drawn now, by control.
@@ -188,6 +197,7 @@ struct SampleForm {
     QRadioButton* option = new QRadioButton(QStringLiteral("&None"), &area);
     QPushButton* button = new QPushButton(QStringLiteral("&Reset"), &area);
     QComboBox* disabledList = new QComboBox(&area);
+    QCheckBox* disabledCheck = new QCheckBox(QStringLiteral("&Greyed"), &area);
 };
 
 // The application's palette is `scheme` while it lives, as when the desktop's scheme changes.
@@ -233,6 +243,8 @@ private slots:
         QTest::newRow("Adwaita dark as Qt 6.8 reads it: the scheme's window")
             << AdwaitaDarkAsQt68ReadsIt() << false;
         QTest::newRow("Breeze Dark: the scheme's window") << BreezeDark() << false;
+        QTest::newRow("Breeze Dark, disabled colours darkened: the scheme's window")
+            << BreezeDarkWithDisabledEffect() << false;
         QTest::newRow("black on white: the grey form") << BlackOnWhite() << true;
         QTest::newRow("white on black: the scheme's window") << WhiteOnBlack() << false;
     }
@@ -294,6 +306,19 @@ private slots:
                                                                    .arg(least, 0, 'f', 2)));
             qInfo("%s: %.2f", qPrintable(edge.key()), edge.value());
         }
+    }
+
+    // A disabled control shows the form's own colour where the style draws the window colour
+    // (the inside of a disabled check box), not a patch of the scheme's disabled window.
+    void aDisabledCheckBoxIsFilledWithTheFormsColour_data() {
+        everyTextOfTheFormReadsUnderEachScheme_data();
+    }
+    void aDisabledCheckBoxIsFilledWithTheFormsColour() {
+        QFETCH(QPalette, scheme);
+        const SchemeInUse inUse(scheme);
+        SampleForm form;
+        const QRect indicator = IndicatorRect(form.disabledCheck, QStyle::SE_CheckBoxIndicator);
+        QCOMPARE(form.area.grab().toImage().pixelColor(indicator.center()), form.Background());
     }
 
     // The desktop's scheme changed after the form was made, from light to dark and back: the

@@ -260,6 +260,19 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), form_->txtURL);
     }
 
+    // The text cursor stands still: a focused box left alone is not painted again, as it
+    // would be twice a second for a blinking cursor, each time with all its megabytes.
+    void aFocusedBoxLeftAloneIsNotRepainted() {
+        quorvel::test::PaintCounter counter;
+        form_->txtURL->setText(QStringLiteral("example.org"));
+        form_->txtURL->setFocus();
+        QTRY_VERIFY(form_->txtURL->hasFocus());
+        QCoreApplication::processEvents();
+        form_->txtURL->installEventFilter(&counter);
+        QTest::qWait(1200); // longer than a blink of Qt's default cursor (500 ms on, 500 off)
+        QCOMPARE(counter.paints, 0);
+    }
+
     void textBoxesTakeTextsLongerThanQtsDefaultLimit() {
         const QString long1MiB(512 * 1024, QLatin1Char('x'));
         for (QLineEdit* box : form_->findChildren<QLineEdit*>()) {

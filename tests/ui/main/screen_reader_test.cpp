@@ -155,6 +155,7 @@ private slots:
             QCOMPARE(spoken->role(), QAccessible::RadioButton);
             QCOMPARE(spoken->text(QAccessible::Name), QString(option->text()).remove('&'));
             QVERIFY(spoken->relations(QAccessible::Label).isEmpty());
+            QVERIFY(spoken->state().checkable); // an option to choose, not a plain button
             QCOMPARE(spoken->state().checked, option->isChecked());
             spoken->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
             QVERIFY(option->isChecked());
