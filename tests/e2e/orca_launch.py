@@ -11,6 +11,12 @@ import importlib
 import importlib.util
 import sys
 
+import gi
+
+# As /usr/bin/orca does before anything else: where GTK 4's bindings are installed too (a
+# machine with GNOME Shell), Orca's first import of Gdk would otherwise take 4.0.
+gi.require_version("Gdk", "3.0")
+
 from orca import debug
 
 debug.debugLevel = debug.LEVEL_ALL
