@@ -104,6 +104,7 @@ fill() {
         *) keys alt+u Tab && enter "$2" ;;
     esac
     [ "$7" = - ] || { keys alt+a Tab && enter "$7"; }
+    # "Enable" twice, off and on again, to reach the link-text box.
     if [ "$8" = - ]; then keys alt+l; else keys alt+l alt+l Tab && enter "$8"; fi
     keys alt+g alt+e
 }
@@ -132,7 +133,9 @@ read_in_browser() {
         fail "Chromium did not read the page: $(tail -n 20 "$page.log")"
     sed -n '/<pre id="reading">/,/<\/pre>/p' "$page.dom" |
         sed 's/<[^>]*>//g; s/&lt;/</g; s/&gt;/>/g; s/&amp;/\&/g'
-    grep -q '<html data-verdict="pass">' "$page.dom"
+    grep -q '<html data-verdict="pass">' "$page.dom" && return
+    grep -q '<html data-verdict=' "$page.dom" || echo "  no reading; Chromium said: $(tail -n 5 "$page.log")"
+    return 1
 }
 
 head -c $((1024 * 1024 - 3)) < <(yes 'link text' | tr '\n' ' ') >"$work/big"
