@@ -131,8 +131,8 @@ read_in_browser() {
     timeout $((DEADLINE * 4)) "${browser[@]}" --user-data-dir="$page.profile" --dump-dom \
         "file://$page.html" </dev/null >"$page.dom" 2>"$page.log" ||
         fail "Chromium did not read the page: $(tail -n 20 "$page.log")"
-    sed -n '/<pre id="reading">/,/<\/pre>/p' "$page.dom" |
-        sed 's/<[^>]*>//g; s/&lt;/</g; s/&gt;/>/g; s/&amp;/\&/g'
+    sed -n '/<pre id="reading">/,/<\/pre>/{s/.*<pre id="reading">//; s/<\/pre>.*//; p}' "$page.dom" |
+        sed 's/&lt;/</g; s/&gt;/>/g; s/&amp;/\&/g'
     grep -q '<html data-verdict="pass">' "$page.dom" && return
     grep -q '<html data-verdict=' "$page.dom" || echo "  no reading; Chromium said: $(tail -n 5 "$page.log")"
     return 1
