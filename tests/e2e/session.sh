@@ -8,9 +8,10 @@
 # SESSION is an X11 window manager in Xvfb (xvfb-run): openbox, mutter, kwin or xfwm4, or xvfb
 # for Xvfb alone, any of them with @WIDTHxHEIGHTxDEPTH for another screen than 1280x1024x24;
 # or a Wayland compositor, headless, with the Xwayland it starts for X11 programs:
-# gnome-wayland (mutter), plasma-wayland (kwin), labwc or sway. SCRIPT finds DISPLAY set (the
-# Xvfb, or the compositor's Xwayland with its XAUTHORITY and WAYLAND_DISPLAY), QUORVEL_WM
-# naming the session and QUORVEL_COMPOSITOR_PID its window manager's process. A session that
+# gnome-shell (GNOME as its users run it, below), plasma-wayland (kwin), labwc or sway, with
+# @WIDTHxHEIGHTxDEPTH for another monitor too. SCRIPT finds DISPLAY set (the Xvfb, or the
+# compositor's Xwayland with its XAUTHORITY and WAYLAND_DISPLAY), QUORVEL_WM naming the
+# session and QUORVEL_COMPOSITOR_PID its window manager's process. A session that
 # cannot exist on this release is skipped (status 77, the reason on stderr).
 # debian/tests/control lists the tests and their sessions; the build's tests read it.
 set -euo pipefail
@@ -104,6 +105,54 @@ sockets of display $DISPLAY: $(grep -c "X11-unix/X${DISPLAY#:}\$" /proc/net/unix
     export QUORVEL_COMPOSITOR_PID=${groups[-1]}
 }
 
+# GNOME Shell as a user's session runs it, headless. Before it starts: a system bus of the
+# session's own (the shell asks its login manager there, and gives up without a bus), and
+# the settings QUORVEL_GSETTINGS names, one "SCHEMA KEY VALUE" a line, as gsettings sets
+# them (another monitor: gnome-shell@WIDTHxHEIGHTxDEPTH).
+gnome_shell_before_start() {
+    printf '<busconfig><type>system</type><listen>unix:path=%s</listen><auth>EXTERNAL</auth><policy context="default"><allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/><allow own="*"/></policy></busconfig>\n' \
+        "$work/system-bus" >"$work/system-bus.conf"
+    start_group "$work/system-bus.log" dbus-daemon --nofork --print-address=1 --config-file="$work/system-bus.conf"
+    system_bus_listens() { grep -q '^unix:' "$work/system-bus.log"; }
+    wait_until system_bus_listens || fail "no system bus for gnome-shell: $(cat "$work/system-bus.log")"
+    export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$work/system-bus
+    local schema key value said
+    while read -r schema key value; do
+        [ -z "$schema" ] && continue
+        # Without a writable dconf gsettings keeps the value in memory, and only says so.
+        said=$(gsettings set "$schema" "$key" "$value" 2>&1) && [ -z "$said" ] ||
+            fail "gsettings set $schema $key $value: $said"
+    done <<<"${QUORVEL_GSETTINGS:-}"
+}
+
+# The shell starts no first program: the environment it gives programs is in its log.
+gnome_shell_environment() {
+    local display auth
+    display=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$work/compositor.log" | head -n 1)
+    auth=$(compgen -G "$XDG_RUNTIME_DIR/.mutter-Xwaylandauth.*" | head -n 1)
+    [ -n "$display" ] && [ -n "$auth" ] || return 1
+    printf 'DISPLAY=%s\nWAYLAND_DISPLAY=%s\nXAUTHORITY=%s\n' "$display" "$1" "$auth" >"$work/session.env"
+}
+
+# Once it runs: gsd-xsettings, which a real session starts with Xwayland (it hands X11
+# programs the desktop's settings: without it mutter 48's frames draw a minimise button),
+# and the Activities overview, open at start, closed as a user's launch from it closes it
+# (with it open no window is active, and Qt takes Alt+G as typing).
+gnome_shell_after_start() {
+    need /usr/libexec/gsd-xsettings gdbus
+    start_group "$work/xsettings.log" /usr/libexec/gsd-xsettings
+    xsettings_handed() { xprop -root RESOURCE_MANAGER 2>/dev/null | grep -q 'Xft.dpi'; }
+    wait_until xsettings_handed || fail "gsd-xsettings set no Xft.dpi: $(tail -n 20 "$work/xsettings.log")"
+    overview() {
+        gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
+            --method "org.freedesktop.DBus.Properties.$1" org.gnome.Shell OverviewActive "${@:2}"
+    }
+    overview_is() { [ "$(overview Get 2>/dev/null)" = "(<$1>,)" ]; }
+    wait_until overview_is true || fail "gnome-shell opened no Activities overview: $(tail -n 20 "$work/compositor.log")"
+    overview Set '<false>' >/dev/null
+    wait_until overview_is false || fail "the Activities overview did not close"
+}
+
 # Inside the session bus: a Wayland compositor, headless, and the environment it gives its
 # programs.
 start_compositor() {
@@ -112,9 +161,10 @@ start_compositor() {
     local wlroots_env=(WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman)
     write_session_program
     case $session in
-        gnome-wayland)
-            compositor=(mutter --headless --wayland --virtual-monitor 1280x1024
-                --wayland-display "$socket" -- "$work/session") ;;
+        gnome-shell)
+            gnome_shell_before_start
+            compositor=(gnome-shell --headless --wayland --virtual-monitor "${screen%x*}"
+                --wayland-display "$socket") ;;
         plasma-wayland)
             # kwin 6.7 asks the user before it takes keys from Xwayland's XTEST (a window
             # "Remote control requested"); the answer "Always allow for legacy applications".
@@ -140,7 +190,10 @@ start_compositor() {
     fi
     start_group "$work/compositor.log" env "${compositor_env[@]}" "${compositor[@]}"
     local compositor_pid=${groups[-1]}
-    session_started() { [ -f "$work/session.env" ] || ! kill -0 "$compositor_pid" 2>/dev/null; }
+    session_started() {
+        [ "$session" != gnome-shell ] || gnome_shell_environment "$socket" || true
+        [ -f "$work/session.env" ] || ! kill -0 "$compositor_pid" 2>/dev/null
+    }
     wait_until session_started && [ -f "$work/session.env" ] ||
         fail "$session did not start its session: $(tail -n 20 "$work/compositor.log")"
     session_value() { sed -n "s/^$1=//p" "$work/session.env" | head -n 1; }
@@ -161,11 +214,12 @@ start_compositor() {
     xdotool key shift
 
     # Headless mutter's seat has no keyboard of its own; GNOME's remote desktop gives it one.
-    if [ "$session" = gnome-wayland ]; then
+    if [ "$session" = gnome-shell ]; then
         start_group "$work/keyboard.out" /usr/bin/python3 "$here/mutter_keyboard.py"
         keyboard_ready() { grep -qx ready "$work/keyboard.out" || ! kill -0 "${groups[-1]}" 2>/dev/null; }
         wait_until keyboard_ready && grep -qx ready "$work/keyboard.out" ||
             fail "no remote-desktop keyboard for mutter: $(cat "$work/keyboard.out")"
+        gnome_shell_after_start
     fi
     echo "# $session: Wayland display $WAYLAND_DISPLAY, Xwayland $DISPLAY"
     export QUORVEL_COMPOSITOR_PID=$compositor_pid
@@ -176,7 +230,7 @@ if [ "${QUORVEL_INSIDE_SESSION:-}" = "$session" ]; then
     work=$QUORVEL_SESSION_DIR
     trap end_groups EXIT
     case $session in
-        gnome-wayland | plasma-wayland | labwc | sway) start_compositor ;;
+        gnome-shell | plasma-wayland | labwc | sway) start_compositor ;;
         *) export QT_QPA_PLATFORM=xcb; start_window_manager ;;
     esac
     export QUORVEL_WM=$session
@@ -209,7 +263,7 @@ printf '#!/bin/sh\nexec dbus-daemon "$@" 2>>"%s"\n' "$work/bus.log" >"$work/dbus
 chmod +x "$work/dbus-daemon"
 inside=(dbus-run-session --dbus-daemon="$work/dbus-daemon" -- "$0" "$session" "$script" "$@")
 case $session in
-    gnome-wayland | plasma-wayland | labwc | sway) ;;
+    gnome-shell | plasma-wayland | labwc | sway) ;;
     *)
         # Xvfb on the first free display from a number of this process's own: the X servers
         # of other sessions on this machine (and in its containers, which share the abstract

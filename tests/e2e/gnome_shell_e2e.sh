@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# GNOME as its users run it (session.sh gnome-shell): what every desktop is checked for
+# (desktop_e2e.sh), then what GNOME draws, looked at in screenshots rather than compared
+# pixel by pixel: the close box alone at the right end of both title bars (the Motif hints
+# forbid minimise and maximise, and gsd-xsettings hands the frames GNOME's button layout),
+# and the access keys' marks under the captions' letters.
+#   session.sh gnome-shell gnome_shell_e2e.sh
+set -euo pipefail
+here=$(dirname "$0")
+"$here/desktop_e2e.sh"
+source "$here/e2e_lib.sh"
+trap stop_app EXIT
+need convert import
+# The screenshots and the parts of them looked at are kept for a person to look at too.
+shots=$SHOT_DIR
+[ -n "$shots" ] || { shots=$(mktemp -d) && trap 'stop_app; rm -rf "$shots"' EXIT; }
+
+# The window that holds window $1 and its frame: the one just below the root.
+top_level() {
+    local id=$1 parent
+    while parent=$(xwininfo -id "$id" -tree | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p') &&
+        ! xwininfo -id "$parent" | grep -q '(the root window)'; do
+        id=$parent
+    done
+    echo "$id"
+}
+
+# The shapes darker than the title bar in the right quarter of window $1's title bar (the
+# middle half of the frame's band above the client area: not its rounded corners), counted
+# as ImageMagick's connected components of at least 6 pixels: each button's symbol is one.
+title_bar_buttons() {
+    local top frame client width position
+    top=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *[0-9]*, *[0-9]*, *\([0-9]*\),.*/\1/p')
+    [ "${top:-0}" -gt 0 ] || fail "window $1 has no title bar: $(xprop -id "$1" _NET_FRAME_EXTENTS)"
+    frame=$(top_level "$1")
+    import -window "$frame" "$shots/gnome-shell-$2-frame.png"
+    client=$(client_position "$1") position=$(client_position "$frame") width=${3%x*}
+    convert "$shots/gnome-shell-$2-frame.png" -crop "$((width / 4))x$((top / 2))+$(( ${client%,*} - ${position%,*} + width * 3 / 4 ))+$(( ${client#*,} - ${position#*,} - top * 3 / 4 ))" \
+        +repage -colorspace gray -threshold 50% "$shots/gnome-shell-$2-buttons.png"
+    convert "$shots/gnome-shell-$2-buttons.png" -define connected-components:verbose=true -connected-components 8 null: |
+        awk '$NF ~ /gray\(0\)|black/ && $(NF-1) >= 6' | wc -l
+}
+
+expect_close_box_alone() {
+    local buttons
+    buttons=$(title_bar_buttons "$1" "$2" "$(size_of "$1")")
+    [ "$buttons" -eq 1 ] || fail "$2: $buttons buttons at the right end of the title bar, expected the close box alone (see gnome-shell-$2-buttons.png)"
+    echo "  $2: one button at the right end of the title bar"
+}
+
+# The ink in the client area shot $1 inside the button at twips $2 $3 (its corner below the
+# menu bar) $4 x $5: "FIRST LAST" columns of the caption, then of its lowest ink row. A
+# caption without descenders ends on its baseline, unless a mark lies under one letter.
+caption_ink() {
+    local shot=$1 height menu
+    height=$(identify -format %h "$shot")
+    menu=$((height - 6750 / 15)) # the form's 6750 twips high client area sits below the menu bar
+    convert "$shot" -crop "$(($4 / 15 - 8))x$(($5 / 15 - 8))+$(($2 / 15 + 4))+$((menu + $3 / 15 + 4))" +repage \
+        -colorspace gray -threshold 40% txt:- |
+        awk -F'[,:]' '/#000000|gray\(0\)|black/ { x = $1; y = $2 + 0
+                if (first == "" || x < first) first = x; if (x > last) last = x
+                if (y > low) { low = y; lfirst = x; llast = x } else if (y == low) { if (x < lfirst) lfirst = x; if (x > llast) llast = x } }
+            END { print first, last, lfirst, llast }'
+}
+
+# The lowest ink of caption $1 (in the button at twips $3...) is a mark under one letter: at
+# most half the caption's width, under its first letter ($2 = first) or a later one (later).
+expect_mark() {
+    local first last mark_first mark_last
+    read -r first last mark_first mark_last <<<"$(caption_ink "$shots/gnome-shell-main.png" "${@:3}")"
+    [ -n "$mark_last" ] || fail "caption $1: no ink in its button"
+    (( (mark_last - mark_first + 1) * 2 <= last - first + 1 )) ||
+        fail "caption $1: no access-key mark, its lowest ink spans $mark_first-$mark_last of $first-$last"
+    case $2 in
+        first) (( mark_first - first <= 2 )) ;;
+        later) (( mark_first - first > 2 )) ;;
+    esac || fail "caption $1: the mark at $mark_first-$mark_last is not under its $2 letter ($first-$last)"
+    echo "  $1: marked under columns $mark_first-$mark_last of $first-$last"
+}
+
+echo "# gnome-shell: the title bars and the access keys as drawn"
+start_app
+expect_close_box_alone "$main_window" main
+import -window "$main_window" "$shots/gnome-shell-main.png"
+expect_mark "&Reset" first 3720 6240 1455 375
+expect_mark "E&xit" later 5400 6240 1455 375
+keys alt+h a
+about=$(wait_window "$window_pid" "About Quorvel") || fail "no About window"
+expect_close_box_alone "$about" about
+keys Escape
+wait_window_gone "$window_pid" "About Quorvel" || fail "Esc did not hide About"
+wait_focus "$main_window" || fail "the main window did not get the focus back"
+keys alt+x
+expect_exit_status 0
+echo "e2e GNOME Shell's frames and access keys: all checks passed"
