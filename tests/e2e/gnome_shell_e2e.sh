@@ -36,18 +36,18 @@ title_bar_buttons() {
     top=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *[0-9]*, *[0-9]*, *\([0-9]*\),.*/\1/p')
     [ "${top:-0}" -gt 0 ] || fail "window $1 has no title bar: $(xprop -id "$1" _NET_FRAME_EXTENTS)"
     frame=$(top_level "$1")
-    import -window "$frame" "$shots/gnome-shell-$2-frame.png"
+    import -window "$frame" "$shots/$QUORVEL_WM-$2-frame.png"
     client=$(client_position "$1") position=$(client_position "$frame") width=${3%x*}
-    convert "$shots/gnome-shell-$2-frame.png" -crop "$((width / 4))x$((top / 2))+$(( ${client%,*} - ${position%,*} + width * 3 / 4 ))+$(( ${client#*,} - ${position#*,} - top * 3 / 4 ))" \
-        +repage -colorspace gray -threshold 50% "$shots/gnome-shell-$2-buttons.png"
-    convert "$shots/gnome-shell-$2-buttons.png" -define connected-components:verbose=true -connected-components 8 null: |
+    convert "$shots/$QUORVEL_WM-$2-frame.png" -crop "$((width / 4))x$((top / 2))+$(( ${client%,*} - ${position%,*} + width * 3 / 4 ))+$(( ${client#*,} - ${position#*,} - top * 3 / 4 ))" \
+        +repage -colorspace gray -threshold 50% "$shots/$QUORVEL_WM-$2-buttons.png"
+    convert "$shots/$QUORVEL_WM-$2-buttons.png" -define connected-components:verbose=true -connected-components 8 null: |
         awk '$NF ~ /gray\(0\)|black/ && $(NF-1) >= 6' | wc -l
 }
 
 expect_close_box_alone() {
     local buttons
     buttons=$(title_bar_buttons "$1" "$2" "$(size_of "$1")")
-    [ "$buttons" -eq 1 ] || fail "$2: $buttons buttons at the right end of the title bar, expected the close box alone (see gnome-shell-$2-buttons.png)"
+    [ "$buttons" -eq 1 ] || fail "$2: $buttons buttons at the right end of the title bar, expected the close box alone (see $QUORVEL_WM-$2-buttons.png)"
     echo "  $2: one button at the right end of the title bar"
 }
 
@@ -70,7 +70,7 @@ caption_ink() {
 # most half the caption's width, under its first letter ($2 = first) or a later one (later).
 expect_mark() {
     local first last mark_first mark_last
-    read -r first last mark_first mark_last <<<"$(caption_ink "$shots/gnome-shell-main.png" "${@:3}")"
+    read -r first last mark_first mark_last <<<"$(caption_ink "$shots/$QUORVEL_WM-main.png" "${@:3}")"
     [ -n "$mark_last" ] || fail "caption $1: no ink in its button"
     (( (mark_last - mark_first + 1) * 2 <= last - first + 1 )) ||
         fail "caption $1: no access-key mark, its lowest ink spans $mark_first-$mark_last of $first-$last"
@@ -84,7 +84,7 @@ expect_mark() {
 echo "# gnome-shell: the title bars and the access keys as drawn"
 start_app
 expect_close_box_alone "$main_window" main
-import -window "$main_window" "$shots/gnome-shell-main.png"
+import -window "$main_window" "$shots/$QUORVEL_WM-main.png"
 expect_mark "&Reset" first 3720 6240 1455 375
 expect_mark "E&xit" later 5400 6240 1455 375
 keys alt+h a

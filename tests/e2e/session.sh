@@ -5,7 +5,7 @@
 # Runs one end-to-end test in a private desktop session of its own, with a throwaway home, a
 # private session bus (dbus-run-session) and everything it starts ended on every way out:
 #   session.sh SESSION SCRIPT [ARGUMENTS...]
-# SESSION is an X11 window manager in Xvfb (xvfb-run): openbox, mutter, kwin or xfwm4, or xvfb
+# SESSION is an X11 window manager in Xvfb (xvfb-run): openbox, gnome-shell-x11, kwin or xfwm4, or xvfb
 # for Xvfb alone, any of them with @WIDTHxHEIGHTxDEPTH for another screen than 1280x1024x24;
 # or a Wayland compositor, headless, with the Xwayland it starts for X11 programs:
 # gnome-shell (GNOME as its users run it, below), plasma-wayland (kwin), labwc or sway, with
@@ -32,9 +32,9 @@ not_in_archive() { ! apt-cache policy "$1" 2>/dev/null | grep -q 'Candidate: [0-
 # Why a session cannot exist here, if it cannot.
 why_not_here() {
     case $session in
-        mutter)
-            command -v mutter >/dev/null && ! mutter --help 2>&1 | grep -q -- --x11 &&
-                echo "mutter $(mutter --version 2>/dev/null | grep -o '[0-9][0-9.]*' | head -n 1) has no X11 mode: GNOME is Wayland only here" ;;
+        gnome-shell-x11)
+            command -v gnome-shell >/dev/null && ! gnome-shell --help 2>&1 | grep -q -- --x11 &&
+                echo "$(gnome-shell --version 2>/dev/null) has no X11 mode: GNOME is Wayland only here" ;;
         plasma-wayland)
             # The package's version: kwin_wayland itself may not start outside a session.
             local kwin
@@ -90,7 +90,7 @@ start_window_manager() {
     local wm_command=()
     case $session in
         openbox) wm_command=(openbox --sm-disable) ;;
-        mutter) wm_command=(mutter --x11 --replace --sm-disable) ;;
+        gnome-shell-x11) gnome_shell_before_start; wm_command=(gnome-shell --x11 --replace --sm-disable) ;;
         kwin) wm_command=(kwin_x11 --replace) ;;
         xfwm4) wm_command=(xfwm4 --replace) ;;
         xvfb) return 0 ;;
@@ -101,11 +101,14 @@ start_window_manager() {
     wait_until wm_ready || fail "$session did not start: $(tail -n 20 "$work/wm.log")
 Xvfb's log: $(tail -n 10 "$work/xvfb.log" 2>/dev/null)
 sockets of display $DISPLAY: $(grep -c "X11-unix/X${DISPLAY#:}\$" /proc/net/unix)"
+    local wm_pid=${groups[-1]}
     wait_until_wm_manages "$work/wm.log"
-    export QUORVEL_COMPOSITOR_PID=${groups[-1]}
+    [ "$session" != gnome-shell-x11 ] || gnome_shell_after_start "$work/wm.log"
+    export QUORVEL_COMPOSITOR_PID=$wm_pid
 }
 
-# GNOME Shell as a user's session runs it, headless. Before it starts: a system bus of the
+# GNOME Shell as a user's session runs it: gnome-shell on Wayland, headless, or
+# gnome-shell-x11 in Xvfb (GNOME on Xorg). Before it starts: a system bus of the
 # session's own (the shell asks its login manager there, and gives up without a bus), and
 # the settings QUORVEL_GSETTINGS names, one "SCHEMA KEY VALUE" a line, as gsettings sets
 # them (another monitor: gnome-shell@WIDTHxHEIGHTxDEPTH).
@@ -134,21 +137,29 @@ gnome_shell_environment() {
     printf 'DISPLAY=%s\nWAYLAND_DISPLAY=%s\nXAUTHORITY=%s\n' "$display" "$1" "$auth" >"$work/session.env"
 }
 
-# Once it runs: gsd-xsettings, which a real session starts with Xwayland (it hands X11
-# programs the desktop's settings: without it mutter 48's frames draw a minimise button),
+# Once it runs (its log $1): gsd-xsettings, which a real session starts with the X server
+# (it hands X11 programs the desktop's settings: without it mutter 48's frames draw a
+# minimise button),
 # and the Activities overview, open at start, closed as a user's launch from it closes it
 # (with it open no window is active, and Qt takes Alt+G as typing).
 gnome_shell_after_start() {
     need /usr/libexec/gsd-xsettings gdbus
     start_group "$work/xsettings.log" /usr/libexec/gsd-xsettings
-    xsettings_handed() { xprop -root RESOURCE_MANAGER 2>/dev/null | grep -q 'Xft.dpi'; }
-    wait_until xsettings_handed || fail "gsd-xsettings set no Xft.dpi: $(tail -n 20 "$work/xsettings.log")"
+    # Its settings window (the owner of _XSETTINGS_S0) is a child of the root with them.
+    xsettings_handed() {
+        local id
+        for id in $(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
+            xprop -id "$id" _XSETTINGS_SETTINGS 2>/dev/null | grep -q '^_XSETTINGS_SETTINGS(' && return 0
+        done
+        return 1
+    }
+    wait_until xsettings_handed || fail "gsd-xsettings handed out no settings: $(tail -n 20 "$work/xsettings.log")"
     overview() {
         gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
             --method "org.freedesktop.DBus.Properties.$1" org.gnome.Shell OverviewActive "${@:2}"
     }
     overview_is() { [ "$(overview Get 2>/dev/null)" = "(<$1>,)" ]; }
-    wait_until overview_is true || fail "gnome-shell opened no Activities overview: $(tail -n 20 "$work/compositor.log")"
+    wait_until overview_is true || fail "gnome-shell opened no Activities overview: $(tail -n 20 "$1")"
     overview Set '<false>' >/dev/null
     wait_until overview_is false || fail "the Activities overview did not close"
 }
@@ -219,7 +230,7 @@ start_compositor() {
         keyboard_ready() { grep -qx ready "$work/keyboard.out" || ! kill -0 "${groups[-1]}" 2>/dev/null; }
         wait_until keyboard_ready && grep -qx ready "$work/keyboard.out" ||
             fail "no remote-desktop keyboard for mutter: $(cat "$work/keyboard.out")"
-        gnome_shell_after_start
+        gnome_shell_after_start "$work/compositor.log"
     fi
     echo "# $session: Wayland display $WAYLAND_DISPLAY, Xwayland $DISPLAY"
     export QUORVEL_COMPOSITOR_PID=$compositor_pid
