@@ -5,9 +5,9 @@
 # Runs one end-to-end test in a private desktop session of its own, with a throwaway home, a
 # private session bus (dbus-run-session) and everything it starts ended on every way out:
 #   session.sh SESSION SCRIPT [ARGUMENTS...]
-# SESSION is an X11 window manager in Xvfb (xvfb-run): openbox, gnome-shell-x11, kwin or xfwm4, or xvfb
-# for Xvfb alone, any of them with @WIDTHxHEIGHTxDEPTH for another screen than 1280x1024x24;
-# or a Wayland compositor, headless, with the Xwayland it starts for X11 programs:
+# SESSION is an X11 window manager in Xvfb (xvfb-run): openbox, gnome-shell-x11, kwin or
+# xfwm4, or xvfb for Xvfb alone, any of them with @WIDTHxHEIGHTxDEPTH for another screen than
+# 1280x1024x24; or a Wayland compositor, headless, with the Xwayland it starts for X11 programs:
 # gnome-shell (GNOME as its users run it, below), plasma-wayland (kwin), labwc or sway, with
 # @WIDTHxHEIGHTxDEPTH for another monitor too. SCRIPT finds DISPLAY set (the Xvfb, or the
 # compositor's Xwayland with its XAUTHORITY and WAYLAND_DISPLAY), QUORVEL_WM naming the
@@ -139,9 +139,8 @@ gnome_shell_environment() {
 
 # Once it runs (its log $1): gsd-xsettings, which a real session starts with the X server
 # (it hands X11 programs the desktop's settings: without it mutter 48's frames draw a
-# minimise button),
-# and the Activities overview, open at start, closed as a user's launch from it closes it
-# (with it open no window is active, and Qt takes Alt+G as typing).
+# minimise button), and the Activities overview, open at start, closed as a user's launch
+# from it closes it (with it open no window is active, and Qt takes Alt+G as typing).
 gnome_shell_after_start() {
     need /usr/libexec/gsd-xsettings gdbus
     start_group "$work/xsettings.log" /usr/libexec/gsd-xsettings
