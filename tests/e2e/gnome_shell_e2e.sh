@@ -81,7 +81,7 @@ expect_mark() {
     echo "  $1: marked under columns $mark_first-$mark_last of $first-$last"
 }
 
-echo "# gnome-shell: the title bars and the access keys as drawn"
+echo "# $QUORVEL_WM: the title bars and the access keys as drawn"
 start_app
 expect_close_box_alone "$main_window" main
 import -window "$main_window" "$shots/$QUORVEL_WM-main.png"
