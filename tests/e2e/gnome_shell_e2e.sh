@@ -12,8 +12,8 @@ set -euo pipefail
 here=$(dirname "$0")
 "$here/desktop_e2e.sh"
 source "$here/e2e_lib.sh"
+need convert identify import
 trap stop_app EXIT
-need convert import
 # The screenshots and the parts of them looked at are kept for a person to look at too.
 shots=$SHOT_DIR
 [ -n "$shots" ] || { shots=$(mktemp -d) && trap 'stop_app; rm -rf "$shots"' EXIT; }
@@ -32,46 +32,50 @@ top_level() {
 # middle half of the frame's band above the client area: not its rounded corners), counted
 # as ImageMagick's connected components of at least 6 pixels: each button's symbol is one.
 title_bar_buttons() {
-    local top frame client width position
+    local top frame client width position shot=$shots/$QUORVEL_WM-$2
     top=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *[0-9]*, *[0-9]*, *\([0-9]*\),.*/\1/p')
-    [ "${top:-0}" -gt 0 ] || fail "window $1 has no title bar: $(xprop -id "$1" _NET_FRAME_EXTENTS)"
-    frame=$(top_level "$1")
-    import -window "$frame" "$shots/$QUORVEL_WM-$2-frame.png"
-    client=$(client_position "$1") position=$(client_position "$frame") width=${3%x*}
-    convert "$shots/$QUORVEL_WM-$2-frame.png" -crop "$((width / 4))x$((top / 2))+$(( ${client%,*} - ${position%,*} + width * 3 / 4 ))+$(( ${client#*,} - ${position#*,} - top * 3 / 4 ))" \
-        +repage -colorspace gray -threshold 50% "$shots/$QUORVEL_WM-$2-buttons.png"
-    convert "$shots/$QUORVEL_WM-$2-buttons.png" -define connected-components:verbose=true -connected-components 8 null: |
+    frame=$(top_level "$1") client=$(client_position "$1") width=$(size_of "$1")
+    position=$(client_position "$frame") width=${width%x*}
+    import -window "$frame" "$shot-frame.png"
+    convert "$shot-frame.png" -crop "$((width / 4))x$((top / 2))+$(( ${client%,*} - ${position%,*} + width * 3 / 4 ))+$(( ${client#*,} - ${position#*,} - top * 3 / 4 ))" \
+        +repage -colorspace gray -threshold 50% "$shot-buttons.png"
+    convert "$shot-buttons.png" -define connected-components:verbose=true -connected-components 8 null: |
         awk '$NF ~ /gray\(0\)|black/ && $(NF-1) >= 6' | wc -l
 }
+title_bar_drawn() { [ "$(title_bar_buttons "$@")" -gt 0 ]; }
 
+# Once the frame shows a button (the frames draw it after the window maps), it is the only one.
 expect_close_box_alone() {
     local buttons
-    buttons=$(title_bar_buttons "$1" "$2" "$(size_of "$1")")
+    wait_until title_bar_drawn "$@" || fail "$2: no button drawn at the right end of the title bar"
+    buttons=$(title_bar_buttons "$@")
     [ "$buttons" -eq 1 ] || fail "$2: $buttons buttons at the right end of the title bar, expected the close box alone (see $QUORVEL_WM-$2-buttons.png)"
     echo "  $2: one button at the right end of the title bar"
 }
 
-# The ink in the client area shot $1 inside the button at twips $2 $3 (its corner below the
-# menu bar) $4 x $5: "FIRST LAST" columns of the caption, then of its lowest ink row. A
-# caption without descenders ends on its baseline, unless a mark lies under one letter.
+# The ink inside the button at twips $1 $2 (its corner below the menu bar) $3 x $4 in a shot
+# of the main window's client area: "FIRST LAST" columns of the caption, then of its lowest
+# ink row. A caption without descenders ends on its baseline, unless a mark lies under one
+# letter.
 caption_ink() {
-    local shot=$1 height menu
-    height=$(identify -format %h "$shot")
-    menu=$((height - 6750 / 15)) # the form's 6750 twips high client area sits below the menu bar
-    convert "$shot" -crop "$(($4 / 15 - 8))x$(($5 / 15 - 8))+$(($2 / 15 + 4))+$((menu + $3 / 15 + 4))" +repage \
+    local shot=$shots/$QUORVEL_WM-main.png menu
+    import -window "$main_window" "$shot"
+    menu=$(( $(identify -format %h "$shot") - 6750 / 15 )) # the form's client area, 6750 twips high
+    convert "$shot" -crop "$(($3 / 15 - 8))x$(($4 / 15 - 8))+$(($1 / 15 + 4))+$((menu + $2 / 15 + 4))" +repage \
         -colorspace gray -threshold 40% txt:- |
         awk -F'[,:]' '/#000000|gray\(0\)|black/ { x = $1; y = $2 + 0
                 if (first == "" || x < first) first = x; if (x > last) last = x
                 if (y > low) { low = y; lfirst = x; llast = x } else if (y == low) { if (x < lfirst) lfirst = x; if (x > llast) llast = x } }
-            END { print first, last, lfirst, llast }'
+            END { if (first != "") print first, last, lfirst, llast }'
 }
+caption_drawn() { [ -n "$(caption_ink "$@")" ]; }
 
-# The lowest ink of caption $1 (in the button at twips $3...) is a mark under one letter: at
-# most half the caption's width, under its first letter ($2 = first) or a later one (later).
+# Once caption $1 is drawn (in the button at twips $3...), its lowest ink is a mark under one
+# letter: at most half the caption's width, under its first letter ($2 = first) or a later one.
 expect_mark() {
     local first last mark_first mark_last
-    read -r first last mark_first mark_last <<<"$(caption_ink "$shots/$QUORVEL_WM-main.png" "${@:3}")"
-    [ -n "$mark_last" ] || fail "caption $1: no ink in its button"
+    wait_until caption_drawn "${@:3}" || fail "caption $1: no ink in its button"
+    read -r first last mark_first mark_last <<<"$(caption_ink "${@:3}")"
     (( (mark_last - mark_first + 1) * 2 <= last - first + 1 )) ||
         fail "caption $1: no access-key mark, its lowest ink spans $mark_first-$mark_last of $first-$last"
     case $2 in
@@ -84,7 +88,6 @@ expect_mark() {
 echo "# $QUORVEL_WM: the title bars and the access keys as drawn"
 start_app
 expect_close_box_alone "$main_window" main
-import -window "$main_window" "$shots/$QUORVEL_WM-main.png"
 expect_mark "&Reset" first 3720 6240 1455 375
 expect_mark "E&xit" later 5400 6240 1455 375
 keys alt+h a
