@@ -7,7 +7,7 @@
 # pixel by pixel: the close box alone at the right end of both title bars (the Motif hints
 # forbid minimise and maximise, and gsd-xsettings hands the frames GNOME's button layout),
 # and the access keys' marks under the captions' letters.
-#   session.sh gnome-shell gnome_shell_e2e.sh
+#   session.sh gnome-shell|gnome-shell-x11 gnome_shell_e2e.sh
 set -euo pipefail
 here=$(dirname "$0")
 "$here/desktop_e2e.sh"
