@@ -29,11 +29,12 @@ build_packages=(cmake g++ make pkg-config qt6-base-dev libxcb1-dev scdoc fonts-d
 # (the same names on 12 and 13).
 package_packages=(sbuild mmdebstrap uidmap autopkgtest git xz-utils dpkg-dev lintian arch-test
     qemu-user-static binfmt-support piuparts)
-test_packages=(libgtest-dev libbenchmark-dev xvfb xauth openbox mutter kwin-x11 kwin-style-breeze
+test_packages=(libgtest-dev libbenchmark-dev xvfb xauth openbox kwin-x11 kwin-style-breeze
     xfwm4 weston xwayland qt6-wayland xdotool xclip x11-utils wmctrl imagemagick strace clang
     libclang-rt-dev desktop-file-utils appstream dbus-daemon at-spi2-core python3-pyatspi
     lintian devscripts binutils reuse man-db orca speech-dispatcher procps time
-    qt6-gtk-platformtheme kwin-wayland wl-clipboard sway chromium)
+    qt6-gtk-platformtheme kwin-wayland wl-clipboard sway chromium gnome-shell
+    gnome-settings-daemon)
 
 usage() {
     echo "usage: $0 run | test | package | install" >&2

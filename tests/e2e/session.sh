@@ -5,12 +5,13 @@
 # Runs one end-to-end test in a private desktop session of its own, with a throwaway home, a
 # private session bus (dbus-run-session) and everything it starts ended on every way out:
 #   session.sh SESSION SCRIPT [ARGUMENTS...]
-# SESSION is an X11 window manager in Xvfb (xvfb-run): openbox, mutter, kwin or xfwm4, or xvfb
-# for Xvfb alone, any of them with @WIDTHxHEIGHTxDEPTH for another screen than 1280x1024x24;
-# or a Wayland compositor, headless, with the Xwayland it starts for X11 programs:
-# gnome-wayland (mutter), plasma-wayland (kwin), labwc or sway. SCRIPT finds DISPLAY set (the
-# Xvfb, or the compositor's Xwayland with its XAUTHORITY and WAYLAND_DISPLAY), QUORVEL_WM
-# naming the session and QUORVEL_COMPOSITOR_PID its window manager's process. A session that
+# SESSION is an X11 window manager in Xvfb (xvfb-run): openbox, gnome-shell-x11, kwin or
+# xfwm4, or xvfb for Xvfb alone, any of them with @WIDTHxHEIGHTxDEPTH for another screen than
+# 1280x1024x24; or a Wayland compositor, headless, with the Xwayland it starts for X11 programs:
+# gnome-shell (GNOME as its users run it, below), plasma-wayland (kwin), labwc or sway, with
+# @WIDTHxHEIGHTxDEPTH for another monitor too. SCRIPT finds DISPLAY set (the Xvfb, or the
+# compositor's Xwayland with its XAUTHORITY and WAYLAND_DISPLAY), QUORVEL_WM naming the
+# session and QUORVEL_COMPOSITOR_PID its window manager's process. A session that
 # cannot exist on this release is skipped (status 77, the reason on stderr).
 # debian/tests/control lists the tests and their sessions; the build's tests read it.
 set -euo pipefail
@@ -31,9 +32,9 @@ not_in_archive() { ! apt-cache policy "$1" 2>/dev/null | grep -q 'Candidate: [0-
 # Why a session cannot exist here, if it cannot.
 why_not_here() {
     case $session in
-        mutter)
-            command -v mutter >/dev/null && ! mutter --help 2>&1 | grep -q -- --x11 &&
-                echo "mutter $(mutter --version 2>/dev/null | grep -o '[0-9][0-9.]*' | head -n 1) has no X11 mode: GNOME is Wayland only here" ;;
+        gnome-shell-x11)
+            command -v gnome-shell >/dev/null && ! gnome-shell --help 2>&1 | grep -q -- --x11 &&
+                echo "$(gnome-shell --version 2>/dev/null) has no X11 mode: GNOME is Wayland only here" ;;
         plasma-wayland)
             # The package's version: kwin_wayland itself may not start outside a session.
             local kwin
@@ -90,7 +91,7 @@ start_window_manager() {
     local wm_command=()
     case $session in
         openbox) wm_command=(openbox --sm-disable) ;;
-        mutter) wm_command=(mutter --x11 --replace --sm-disable) ;;
+        gnome-shell-x11) gnome_shell_before_start; wm_command=(gnome-shell --x11 --replace --sm-disable) ;;
         kwin) wm_command=(kwin_x11 --replace) ;;
         xfwm4) wm_command=(xfwm4 --replace) ;;
         xvfb) return 0 ;;
@@ -101,8 +102,66 @@ start_window_manager() {
     wait_until wm_ready || fail "$session did not start: $(tail -n 20 "$work/wm.log")
 Xvfb's log: $(tail -n 10 "$work/xvfb.log" 2>/dev/null)
 sockets of display $DISPLAY: $(grep -c "X11-unix/X${DISPLAY#:}\$" /proc/net/unix)"
+    local wm_pid=${groups[-1]}
     wait_until_wm_manages "$work/wm.log"
-    export QUORVEL_COMPOSITOR_PID=${groups[-1]}
+    [ "$session" != gnome-shell-x11 ] || gnome_shell_after_start "$work/wm.log"
+    export QUORVEL_COMPOSITOR_PID=$wm_pid
+}
+
+# GNOME Shell as a user's session runs it: gnome-shell on Wayland, headless, or
+# gnome-shell-x11 in Xvfb (GNOME on Xorg). Before it starts: a system bus of the
+# session's own (the shell asks its login manager there, and gives up without a bus), and
+# the settings QUORVEL_GSETTINGS names, one "SCHEMA KEY VALUE" a line, as gsettings sets
+# them (another monitor: gnome-shell@WIDTHxHEIGHTxDEPTH).
+gnome_shell_before_start() {
+    printf '<busconfig><type>system</type><listen>unix:path=%s</listen><auth>EXTERNAL</auth><policy context="default"><allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/><allow own="*"/></policy></busconfig>\n' \
+        "$work/system-bus" >"$work/system-bus.conf"
+    start_group "$work/system-bus.log" dbus-daemon --nofork --print-address=1 --config-file="$work/system-bus.conf"
+    system_bus_listens() { grep -q '^unix:' "$work/system-bus.log"; }
+    wait_until system_bus_listens || fail "no system bus for gnome-shell: $(cat "$work/system-bus.log")"
+    export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$work/system-bus
+    local schema key value said
+    while read -r schema key value; do
+        [ -z "$schema" ] && continue
+        # Without a writable dconf gsettings keeps the value in memory, and only says so.
+        said=$(gsettings set "$schema" "$key" "$value" 2>&1) && [ -z "$said" ] ||
+            fail "gsettings set $schema $key $value: $said"
+    done <<<"${QUORVEL_GSETTINGS:-}"
+}
+
+# The shell starts no first program: the environment it gives programs is in its log.
+gnome_shell_environment() {
+    local display auth
+    display=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$work/compositor.log" | head -n 1)
+    auth=$(compgen -G "$XDG_RUNTIME_DIR/.mutter-Xwaylandauth.*" | head -n 1)
+    [ -n "$display" ] && [ -n "$auth" ] || return 1
+    printf 'DISPLAY=%s\nWAYLAND_DISPLAY=%s\nXAUTHORITY=%s\n' "$display" "$1" "$auth" >"$work/session.env"
+}
+
+# Once it runs (its log $1): gsd-xsettings, which a real session starts with the X server
+# (it hands X11 programs the desktop's settings: without it mutter 48's frames draw a
+# minimise button), and the Activities overview, open at start, closed as a user's launch
+# from it closes it (with it open no window is active, and Qt takes Alt+G as typing).
+gnome_shell_after_start() {
+    need /usr/libexec/gsd-xsettings gdbus
+    start_group "$work/xsettings.log" /usr/libexec/gsd-xsettings
+    # Its settings window (the owner of _XSETTINGS_S0) is a child of the root with them.
+    xsettings_handed() {
+        local id
+        for id in $(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
+            xprop -id "$id" _XSETTINGS_SETTINGS 2>/dev/null | grep -q '^_XSETTINGS_SETTINGS(' && return 0
+        done
+        return 1
+    }
+    wait_until xsettings_handed || fail "gsd-xsettings handed out no settings: $(tail -n 20 "$work/xsettings.log")"
+    overview() {
+        gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
+            --method "org.freedesktop.DBus.Properties.$1" org.gnome.Shell OverviewActive "${@:2}"
+    }
+    overview_is() { [ "$(overview Get 2>/dev/null)" = "(<$1>,)" ]; }
+    wait_until overview_is true || fail "gnome-shell opened no Activities overview: $(tail -n 20 "$1")"
+    overview Set '<false>' >/dev/null
+    wait_until overview_is false || fail "the Activities overview did not close"
 }
 
 # Inside the session bus: a Wayland compositor, headless, and the environment it gives its
@@ -113,9 +172,10 @@ start_compositor() {
     local wlroots_env=(WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman)
     write_session_program
     case $session in
-        gnome-wayland)
-            compositor=(mutter --headless --wayland --virtual-monitor 1280x1024
-                --wayland-display "$socket" -- "$work/session") ;;
+        gnome-shell)
+            gnome_shell_before_start
+            compositor=(gnome-shell --headless --wayland --virtual-monitor "${screen%x*}"
+                --wayland-display "$socket") ;;
         plasma-wayland)
             # kwin 6.7 asks the user before it takes keys from Xwayland's XTEST (a window
             # "Remote control requested"); the answer "Always allow for legacy applications".
@@ -141,7 +201,10 @@ start_compositor() {
     fi
     start_group "$work/compositor.log" env "${compositor_env[@]}" "${compositor[@]}"
     local compositor_pid=${groups[-1]}
-    session_started() { [ -f "$work/session.env" ] || ! kill -0 "$compositor_pid" 2>/dev/null; }
+    session_started() {
+        [ "$session" != gnome-shell ] || gnome_shell_environment "$socket" || true
+        [ -f "$work/session.env" ] || ! kill -0 "$compositor_pid" 2>/dev/null
+    }
     wait_until session_started && [ -f "$work/session.env" ] ||
         fail "$session did not start its session: $(tail -n 20 "$work/compositor.log")"
     session_value() { sed -n "s/^$1=//p" "$work/session.env" | head -n 1; }
@@ -162,11 +225,12 @@ start_compositor() {
     xdotool key shift
 
     # Headless mutter's seat has no keyboard of its own; GNOME's remote desktop gives it one.
-    if [ "$session" = gnome-wayland ]; then
+    if [ "$session" = gnome-shell ]; then
         start_group "$work/keyboard.out" /usr/bin/python3 "$here/mutter_keyboard.py"
         keyboard_ready() { grep -qx ready "$work/keyboard.out" || ! kill -0 "${groups[-1]}" 2>/dev/null; }
         wait_until keyboard_ready && grep -qx ready "$work/keyboard.out" ||
             fail "no remote-desktop keyboard for mutter: $(cat "$work/keyboard.out")"
+        gnome_shell_after_start "$work/compositor.log"
     fi
     echo "# $session: Wayland display $WAYLAND_DISPLAY, Xwayland $DISPLAY"
     export QUORVEL_COMPOSITOR_PID=$compositor_pid
@@ -177,7 +241,7 @@ if [ "${QUORVEL_INSIDE_SESSION:-}" = "$session" ]; then
     work=$QUORVEL_SESSION_DIR
     trap end_groups EXIT
     case $session in
-        gnome-wayland | plasma-wayland | labwc | sway) start_compositor ;;
+        gnome-shell | plasma-wayland | labwc | sway) start_compositor ;;
         *) export QT_QPA_PLATFORM=xcb; start_window_manager ;;
     esac
     export QUORVEL_WM=$session
@@ -219,7 +283,7 @@ printf '#!/bin/sh\necho $$ >"%s"\nexec setsid dbus-daemon "$@" 2>>"%s"\n' "$work
 chmod +x "$work/dbus-daemon"
 inside=(dbus-run-session --dbus-daemon="$work/dbus-daemon" -- "$0" "$session" "$script" "$@")
 case $session in
-    gnome-wayland | plasma-wayland | labwc | sway) ;;
+    gnome-shell | plasma-wayland | labwc | sway) ;;
     *)
         # Xvfb on the first free display from a number of this process's own: the X servers
         # of other sessions on this machine (and in its containers, which share the abstract
