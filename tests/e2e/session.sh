@@ -5,10 +5,13 @@
 # Runs one end-to-end test in a private desktop session of its own, with a throwaway home, a
 # private session bus (dbus-run-session) and everything it starts ended on every way out:
 #   session.sh SESSION SCRIPT [ARGUMENTS...]
-# SESSION is an X11 window manager in Xvfb (xvfb-run): openbox, mutter, kwin or xfwm4, or xvfb
-# for Xvfb alone, any of them with @WIDTHxHEIGHTxDEPTH for another screen than 1280x1024x24;
-# or a Wayland compositor, headless, with the Xwayland it starts for X11 programs:
-# gnome-wayland (mutter), plasma-wayland (kwin), labwc or sway. SCRIPT finds DISPLAY set (the
+# SESSION is an X11 window manager in Xvfb (xvfb-run): openbox, mutter, kwin, xfwm4 or xfce
+# (xfwm4 with Xfce's settings daemon), or xvfb for Xvfb alone, any of them with
+# @WIDTHxHEIGHTxDEPTH for another screen than 1280x1024x24; or a Wayland compositor, headless,
+# with the Xwayland it starts for X11 programs: gnome-wayland (mutter), gnome-shell (with
+# gsd-xsettings), plasma-wayland (kwin), labwc or sway. gnome-shell, plasma-wayland and xfce
+# take %PERCENT: the desktop scaled by its own setting before the test starts (scale_session.sh
+# says how), on a screen as much larger. SCRIPT finds DISPLAY set (the
 # Xvfb, or the compositor's Xwayland with its XAUTHORITY and WAYLAND_DISPLAY), QUORVEL_WM
 # naming the session and QUORVEL_COMPOSITOR_PID its window manager's process. A session that
 # cannot exist on this release is skipped (status 77, the reason on stderr).
@@ -16,10 +19,16 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/e2e_lib.sh"
+source "$here/scale_session.sh"
 
 [ $# -ge 2 ] || fail "usage: session.sh SESSION SCRIPT [ARGUMENTS...]"
 session=$1
 screen=1280x1024x24
+if [[ $session == *%* ]]; then
+    scale_from_percent "${session#*%}"
+    session=${session%\%*}
+    screen=$(scaled_size 1280x1024)x24
+fi
 if [[ $session == *@* ]]; then screen=${session#*@} session=${session%@*}; fi
 script=$2
 shift 2
@@ -44,7 +53,7 @@ why_not_here() {
             ! command -v "$session" >/dev/null && not_in_archive "$session" &&
                 echo "$session is not in this release's archive" ;;
     esac
-    return 0
+    why_not_scaled_here
 }
 
 # A first program for a Wayland compositor: it writes down the environment the session gives
@@ -91,7 +100,7 @@ start_window_manager() {
         openbox) wm_command=(openbox --sm-disable) ;;
         mutter) wm_command=(mutter --x11 --replace --sm-disable) ;;
         kwin) wm_command=(kwin_x11 --replace) ;;
-        xfwm4) wm_command=(xfwm4 --replace) ;;
+        xfwm4 | xfce) wm_command=(xfwm4 --replace) ;;
         xvfb) return 0 ;;
         *) fail "unknown session $session" ;;
     esac
@@ -102,6 +111,7 @@ Xvfb's log: $(tail -n 10 "$work/xvfb.log" 2>/dev/null)
 sockets of display $DISPLAY: $(grep -c "X11-unix/X${DISPLAY#:}\$" /proc/net/unix)"
     wait_until_wm_manages "$work/wm.log"
     export QUORVEL_COMPOSITOR_PID=${groups[-1]}
+    [ "$session" != xfce ] || start_xfce_settings
 }
 
 # Inside the session bus: a Wayland compositor, headless, and the environment it gives its
@@ -115,12 +125,16 @@ start_compositor() {
         gnome-wayland)
             compositor=(mutter --headless --wayland --virtual-monitor 1280x1024
                 --wayland-display "$socket" -- "$work/session") ;;
+        gnome-shell) compositor=(gnome-shell) ;; # started by start_gnome_shell
         plasma-wayland)
             # kwin 6.7 asks the user before it takes keys from Xwayland's XTEST (a window
             # "Remote control requested"); the answer "Always allow for legacy applications".
             mkdir -p "$XDG_CONFIG_HOME"
-            printf '[Xwayland]\nXwaylandEisNoPrompt=true\n' >"$XDG_CONFIG_HOME/kwinrc"
-            compositor=(kwin_wayland --virtual --xwayland --width 1280 --height 1024
+            printf '[Xwayland]\nXwaylandEisNoPrompt=true\n%s' "$(kwin_scale_settings)" >"$XDG_CONFIG_HOME/kwinrc"
+            # The test may take screenshots of the scaled screen.
+            compositor_env=(KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1)
+            # shellcheck disable=SC2046 # the options are words
+            compositor=(kwin_wayland --virtual --xwayland --width 1280 --height 1024 $(kwin_scale_options)
                 --socket "$socket" --exit-with-session "$work/session") ;;
         labwc)
             compositor_env=("${wlroots_env[@]}")
@@ -138,7 +152,8 @@ start_compositor() {
     if [ "$session" = sway ] && [ "$(id -u)" -eq 0 ]; then
         compositor=(unshare --user --map-user=65534 --map-group=65534 "${compositor[@]}")
     fi
-    start_group "$work/compositor.log" env "${compositor_env[@]}" "${compositor[@]}"
+    if [ "$session" = gnome-shell ]; then start_gnome_shell "$socket"
+    else start_group "$work/compositor.log" env "${compositor_env[@]}" "${compositor[@]}"; fi
     local compositor_pid=${groups[-1]}
     session_started() { [ -f "$work/session.env" ] || ! kill -0 "$compositor_pid" 2>/dev/null; }
     wait_until session_started && [ -f "$work/session.env" ] ||
@@ -167,7 +182,11 @@ start_compositor() {
         wait_until keyboard_ready && grep -qx ready "$work/keyboard.out" ||
             fail "no remote-desktop keyboard for mutter: $(cat "$work/keyboard.out")"
     fi
-    echo "# $session: Wayland display $WAYLAND_DISPLAY, Xwayland $DISPLAY"
+    case $session in
+        gnome-shell) finish_gnome_shell ;;
+        plasma-wayland) finish_plasma ;;
+    esac
+    echo "# $session: Wayland display $WAYLAND_DISPLAY, Xwayland $DISPLAY${QUORVEL_DESKTOP_SCALE:+, scale $QUORVEL_DESKTOP_SCALE}"
     export QUORVEL_COMPOSITOR_PID=$compositor_pid
 }
 
@@ -176,7 +195,7 @@ if [ "${QUORVEL_INSIDE_SESSION:-}" = "$session" ]; then
     work=$QUORVEL_SESSION_DIR
     trap end_groups EXIT
     case $session in
-        gnome-wayland | plasma-wayland | labwc | sway) start_compositor ;;
+        gnome-wayland | gnome-shell | plasma-wayland | labwc | sway) start_compositor ;;
         *) export QT_QPA_PLATFORM=xcb; start_window_manager ;;
     esac
     export QUORVEL_WM=$session
@@ -209,7 +228,7 @@ printf '#!/bin/sh\nexec dbus-daemon "$@" 2>>"%s"\n' "$work/bus.log" >"$work/dbus
 chmod +x "$work/dbus-daemon"
 inside=(dbus-run-session --dbus-daemon="$work/dbus-daemon" -- "$0" "$session" "$script" "$@")
 case $session in
-    gnome-wayland | plasma-wayland | labwc | sway) ;;
+    gnome-wayland | gnome-shell | plasma-wayland | labwc | sway) ;;
     *)
         # Xvfb on the first free display from a number of this process's own: the X servers
         # of other sessions on this machine (and in its containers, which share the abstract
