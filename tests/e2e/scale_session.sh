@@ -100,17 +100,33 @@ finish_gnome_shell() {
     expect_xft_dpi $((96 * QUORVEL_X11_SCALE))
 }
 
-# kwin's command-line options and kwinrc lines for the scale.
-kwin_scale_options() { [ -z "${QUORVEL_DESKTOP_SCALE:-}" ] || echo "--scale $QUORVEL_DESKTOP_SCALE"; }
-kwin_scale_settings() {
+# Plasma's settings as its display settings leave them at a scale, with "Legacy applications
+# (X11): apply scaling themselves": the output's scale (kwinoutputconfig.json), X11 programs
+# scaling themselves (kwinrc, after the lines in $1) and their font DPI (kcmfonts).
+write_plasma_settings() {
+    printf '[Plugins]\nscreenshotEnabled=true\n[Xwayland]\n%s' "$1" >"$XDG_CONFIG_HOME/kwinrc"
     [ -n "${QUORVEL_DESKTOP_SCALE:-}" ] || return 0
-    # System Settings' "Legacy applications (X11): apply scaling themselves".
-    printf 'XwaylandClientsScale=true\n'
+    local size
+    size=$(scaled_size 1280x1024)
+    printf 'XwaylandClientsScale=true\n' >>"$XDG_CONFIG_HOME/kwinrc"
+    printf '[{"name": "outputs", "data": [{"connectorName": "Virtual-0", "scale": %s,
+        "mode": {"width": %d, "height": %d, "refreshRate": 60000}}]},
+      {"name": "setups", "data": [{"lidClosed": false, "outputs": [{"enabled": true,
+        "outputIndex": 0, "position": {"x": 0, "y": 0}, "priority": 0}]}]}]\n' \
+        "$QUORVEL_DESKTOP_SCALE" "${size%x*}" "${size#*x}" >"$XDG_CONFIG_HOME/kwinoutputconfig.json"
+    printf '[General]\nforceFontDPIWayland=%d\n' "$(times_96)" >"$XDG_CONFIG_HOME/kcmfonts"
 }
+times_96() { awk -v s="$QUORVEL_DESKTOP_SCALE" 'BEGIN { printf "%d", 96 * s }'; }
+# Once kwin runs at the scale (and has written it down for Xwayland), what Plasma's session
+# start (kcminit) does with the font DPI: X11 programs get it as Xft.dpi.
 finish_plasma() {
     [ -n "${QUORVEL_DESKTOP_SCALE:-}" ] || return 0
+    need xrdb
     export QUORVEL_X11_SCALE=$QUORVEL_DESKTOP_SCALE
-    expect_xft_dpi "$(awk -v s="$QUORVEL_X11_SCALE" 'BEGIN { print 96 * s }')"
+    xwayland_scaled() { grep -qx "Scale=$QUORVEL_DESKTOP_SCALE" "$XDG_CONFIG_HOME/kwinrc"; }
+    wait_until xwayland_scaled || fail "kwin did not scale Xwayland by $QUORVEL_DESKTOP_SCALE: $(cat "$XDG_CONFIG_HOME/kwinrc")"
+    sed -n 's/^forceFontDPIWayland=/Xft.dpi: /p' "$XDG_CONFIG_HOME/kcmfonts" | xrdb -quiet -merge -nocpp
+    expect_xft_dpi "$(times_96)"
 }
 
 # Xfce's settings daemon, started after the scale is set as its Appearance settings set it: it

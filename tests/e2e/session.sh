@@ -130,11 +130,10 @@ start_compositor() {
             # kwin 6.7 asks the user before it takes keys from Xwayland's XTEST (a window
             # "Remote control requested"); the answer "Always allow for legacy applications".
             mkdir -p "$XDG_CONFIG_HOME"
-            printf '[Xwayland]\nXwaylandEisNoPrompt=true\n%s' "$(kwin_scale_settings)" >"$XDG_CONFIG_HOME/kwinrc"
+            write_plasma_settings 'XwaylandEisNoPrompt=true\n'
             # The test may take screenshots of the scaled screen.
             compositor_env=(KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1)
-            # shellcheck disable=SC2046 # the options are words
-            compositor=(kwin_wayland --virtual --xwayland --width 1280 --height 1024 $(kwin_scale_options)
+            compositor=(kwin_wayland --virtual --xwayland --width "${screen%%x*}" --height "$(cut -dx -f2 <<<"$screen")"
                 --socket "$socket" --exit-with-session "$work/session") ;;
         labwc)
             compositor_env=("${wlroots_env[@]}")
