@@ -33,7 +33,9 @@ test_packages=(libgtest-dev libbenchmark-dev xvfb xauth openbox mutter kwin-x11 
     xfwm4 weston xwayland qt6-wayland xdotool xclip x11-utils wmctrl imagemagick strace clang
     libclang-rt-dev desktop-file-utils appstream dbus-daemon at-spi2-core python3-pyatspi
     lintian devscripts binutils reuse man-db orca speech-dispatcher procps time
-    qt6-gtk-platformtheme kwin-wayland wl-clipboard sway)
+    qt6-gtk-platformtheme kwin-wayland wl-clipboard sway
+    gnome-shell gnome-settings-daemon libglib2.0-bin python3-gi gir1.2-glib-2.0 xfce4-settings xfconf
+    x11-xserver-utils)
 
 usage() {
     echo "usage: $0 run | test | package | install" >&2
