@@ -61,8 +61,8 @@ shoot_screen() {
     case $QUORVEL_WM in
         gnome-shell) /usr/bin/python3 "$E2E_DIR/scale_probe.py" shot gnome "$1" ;;
         plasma-wayland)
-            import -window "$2" "$1.window.png" &&
-                convert -size "$(xdpyinfo | awk '/dimensions:/ {print $2}')" xc:black "$1.window.png" \
+            import -window "$2" "$work/window.png" &&
+                convert -size "$(xdpyinfo | awk '/dimensions:/ {print $2}')" xc:black "$work/window.png" \
                     -geometry "+${3%,*}+${3#*,}" -composite "$1" ;;
         *) import -window root "$1" ;;
     esac
