@@ -59,7 +59,7 @@ expect_corner() { # WINDOW X Y WHAT: its outer corner at window pixels X,Y
 # alone, put at its place).
 shoot_screen() {
     case $QUORVEL_WM in
-        gnome-shell) /usr/bin/python3 "$E2E_DIR/scale_probe.py" shot gnome "$1" ;;
+        gnome-shell) /usr/bin/python3 "$E2E_DIR/scale_probe.py" shot "$1" ;;
         plasma-wayland)
             import -window "$2" "$work/window.png" &&
                 convert -size "$(xdpyinfo | awk '/dimensions:/ {print $2}')" xc:black "$work/window.png" \

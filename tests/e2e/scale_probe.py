@@ -3,14 +3,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # The screen as a scaling compositor shows it, and how sharp the main window's text is there.
-#   scale_probe.py shot gnome|kwin FILE.png   the whole screen in device pixels, through the
-#       shell's screenshot interface (GNOME lets in the name org.gnome.Screenshot, which this
-#       process takes; KWin one started with KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1)
+#   scale_probe.py shot FILE.png   GNOME Shell's whole screen in device pixels, through its
+#       screenshot interface (which lets in the name org.gnome.Screenshot, taken here)
 #   scale_probe.py sharpness FILE.png SCALE   prints the form's rectangle in device pixels
 #       (found by its grey, 465 x 450 window pixels) and the edge steepness of one label on it
 #       (higher is sharper: a glyph edge drawn in one step is 1, the same edge spread over two
 #       pixels 0.5)
-import os
 import subprocess
 import sys
 
@@ -29,28 +27,6 @@ def shot_gnome(path):
     bus.call_sync("org.gnome.Shell.Screenshot", "/org/gnome/Shell/Screenshot",
                   "org.gnome.Shell.Screenshot", "Screenshot",
                   GLib.Variant("(bbs)", (False, False, path)), None, 0, 30000, None)
-
-
-def shot_kwin(path):
-    from gi.repository import Gio, GLib
-    bus = Gio.bus_get_sync(Gio.BusType.SESSION)
-    read_end, write_end = os.pipe()
-    fds = Gio.UnixFDList.new()
-    fds.append(write_end)
-    os.close(write_end)
-    options = {"native-resolution": GLib.Variant("b", True)}
-    reply, _ = bus.call_with_unix_fd_list_sync(
-        "org.kde.KWin", "/org/kde/KWin/ScreenShot2", "org.kde.KWin.ScreenShot2",
-        "CaptureWorkspace", GLib.Variant("(a{sv}h)", (options, 0)), None, 0, 30000, fds, None)
-    fds = None
-    with os.fdopen(read_end, "rb") as pipe:
-        data = pipe.read()
-    meta = reply.unpack()[0]
-    width, height, stride = meta["width"], meta["height"], meta["stride"]
-    rows = b"".join(data[y * stride:y * stride + width * 4] for y in range(height))
-    # QImage's 32-bit formats lie in memory as B, G, R, A on this byte order.
-    subprocess.run(["convert", "-size", "%dx%d" % (width, height), "-depth", "8", "bgra:-",
-                    "-alpha", "off", path], input=rows, check=True)
 
 
 def load(path):
@@ -103,8 +79,8 @@ def steepness(width, pixels, box):
 
 
 def main(argv):
-    if len(argv) == 4 and argv[1] == "shot" and argv[2] in ("gnome", "kwin"):
-        (shot_gnome if argv[2] == "gnome" else shot_kwin)(argv[3])
+    if len(argv) == 3 and argv[1] == "shot":
+        shot_gnome(argv[2])
     elif len(argv) == 4 and argv[1] == "sharpness":
         scale = float(argv[3])
         width, height, pixels = load(argv[2])
@@ -113,7 +89,7 @@ def main(argv):
         box = (x + label[0], y + label[1], x + label[2], y + label[3])
         print("%d %d %d %d %.3f" % (x, y, w, h, steepness(width, pixels, box)))
     else:
-        sys.exit("usage: scale_probe.py shot gnome|kwin FILE | sharpness FILE SCALE")
+        sys.exit("usage: scale_probe.py shot FILE | sharpness FILE SCALE")
 
 
 main(sys.argv)

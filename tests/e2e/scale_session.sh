@@ -104,7 +104,7 @@ finish_gnome_shell() {
 # (X11): apply scaling themselves": the output's scale (kwinoutputconfig.json), X11 programs
 # scaling themselves (kwinrc, after the lines in $1) and their font DPI (kcmfonts).
 write_plasma_settings() {
-    printf '[Plugins]\nscreenshotEnabled=true\n[Xwayland]\n%s' "$1" >"$XDG_CONFIG_HOME/kwinrc"
+    printf '[Xwayland]\n%b' "$1" >"$XDG_CONFIG_HOME/kwinrc"
     [ -n "${QUORVEL_DESKTOP_SCALE:-}" ] || return 0
     local size
     size=$(scaled_size 1280x1024)

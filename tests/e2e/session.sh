@@ -131,8 +131,6 @@ start_compositor() {
             # "Remote control requested"); the answer "Always allow for legacy applications".
             mkdir -p "$XDG_CONFIG_HOME"
             write_plasma_settings 'XwaylandEisNoPrompt=true\n'
-            # The test may take screenshots of the scaled screen.
-            compositor_env=(KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1)
             compositor=(kwin_wayland --virtual --xwayland --width "${screen%%x*}" --height "$(cut -dx -f2 <<<"$screen")"
                 --socket "$socket" --exit-with-session "$work/session") ;;
         labwc)
