@@ -83,15 +83,20 @@ width=${size%x*} menu=$(( ${size#*x} - $(times 450 "$x11") ))
 [ "$(expect_fixed_size "$main_window")" = "${size/x/ by }" ] || fail "$name: the main window's size hints"
 expect_no_min_max "$main_window"
 expect_corner "$main_window" 283 188 "$name: main window"
-client=$(client_position "$main_window")
-wait_until form_on_screen x11 "$main_window" "$client" || fail "$name: no form on the screen"
-read -r x y w h steep <"$work/x11.form"
-cp "$work/x11.png" "$shots/scale-$name-x11.png"
 # On the screen: the form's 465 x 450 window pixels at the desktop's scale, where the
-# program's client area, below its menu bar, is in window pixels.
-form=$(times "$(awk -v p="${client%,*}" -v k="$x11" 'BEGIN { print p / k }')" "$scale"),$(times "$(awk -v p="${client#*,}" -v m="$menu" -v k="$x11" 'BEGIN { print (p + m) / k }')" "$scale")
-near "$w,$h" "$(times 465 "$scale"),$(times 450 "$scale")" 2 && near "$x,$y" "$form" 2 ||
-    fail "$name: the form is shown ${w}x$h at $x,$y device pixels, expected $(times 465 "$scale")x$(times 450 "$scale") at $form"
+# program's client area, below its menu bar, is in window pixels (once the frame is drawn at
+# the scale too: GNOME 50 draws it at 1x first).
+form_placed() {
+    local client
+    client=$(client_position "$main_window")
+    form=$(times "$(awk -v p="${client%,*}" -v k="$x11" 'BEGIN { print p / k }')" "$scale"),$(times "$(awk -v p="${client#*,}" -v m="$menu" -v k="$x11" 'BEGIN { print (p + m) / k }')" "$scale")
+    form_on_screen x11 "$main_window" "$client" && read -r x y w h steep <"$work/x11.form" &&
+        near "$w,$h" "$(times 465 "$scale"),$(times 450 "$scale")" 2 && near "$x,$y" "$form" 2
+}
+wait_until form_placed ||
+    fail "$name: the form is shown ${w:-?}x${h:-?} at ${x:-?},${y:-?} device pixels, expected $(times 465 "$scale")x$(times 450 "$scale") at $form"
+cp "$work/x11.png" "$shots/scale-$name-x11.png"
+expect_corner "$main_window" 283 188 "$name: main window, its frame drawn"
 
 echo "# $name: the About window"
 keys alt+h a
@@ -121,7 +126,8 @@ expect_exit_status 0
 
 echo "# $name: the same build drawing at the scale itself"
 if native_wayland; then
-    ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1 || fail "qt6-wayland is not installed"
+    # libqwayland-generic.so up to Qt 6.8, libqwayland.so in 6.11
+    ls /usr/lib/*/qt6/plugins/platforms/libqwayland*.so >/dev/null 2>&1 || fail "qt6-wayland is not installed"
     reference=(env -u DISPLAY QT_QPA_PLATFORM=wayland)
 else
     # No desktop scale for Qt to take, the scale factor set by hand instead.

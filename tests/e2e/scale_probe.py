@@ -4,7 +4,7 @@
 #
 # The screen as a scaling compositor shows it, and how sharp the main window's text is there.
 #   scale_probe.py shot FILE.png   GNOME Shell's whole screen in device pixels, through its
-#       screenshot interface (which lets in the name org.gnome.Screenshot, taken here)
+#       screenshot interface (which lets in a few names, taken here: the session is the test's)
 #   scale_probe.py sharpness FILE.png SCALE   prints the form's rectangle in device pixels
 #       (found by its grey, 465 x 450 window pixels) and the edge steepness of one label on it
 #       (higher is sharper: a glyph edge drawn in one step is 1, the same edge spread over two
@@ -17,13 +17,16 @@ FORM = (465, 450)
 # "Extra OnMouseOver statements (semicolon not required ...)": two lines of plain text on the
 # form, in window pixels from the form's corner.
 LABEL = (16, 120, 225, 145)
+# The names GNOME Shell takes screenshots for: 48 lets in the first, 50 only the portal's.
+SCREENSHOT_TAKERS = ("org.gnome.Screenshot", "org.freedesktop.impl.portal.desktop.gnome")
 
 
 def shot_gnome(path):
     from gi.repository import Gio, GLib
     bus = Gio.bus_get_sync(Gio.BusType.SESSION)
-    bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-                  "RequestName", GLib.Variant("(su)", ("org.gnome.Screenshot", 4)), None, 0, -1, None)
+    for name in SCREENSHOT_TAKERS:
+        bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                      "RequestName", GLib.Variant("(su)", (name, 4)), None, 0, -1, None)
     bus.call_sync("org.gnome.Shell.Screenshot", "/org/gnome/Shell/Screenshot",
                   "org.gnome.Shell.Screenshot", "Screenshot",
                   GLib.Variant("(bbs)", (False, False, path)), None, 0, 30000, None)
