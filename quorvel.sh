@@ -34,7 +34,8 @@ test_packages=(libgtest-dev libbenchmark-dev xvfb xauth openbox kwin-x11 kwin-st
     libclang-rt-dev desktop-file-utils appstream dbus-daemon at-spi2-core python3-pyatspi
     lintian devscripts binutils reuse man-db orca speech-dispatcher procps time
     qt6-gtk-platformtheme kwin-wayland wl-clipboard sway chromium gnome-shell
-    gnome-settings-daemon)
+    gnome-settings-daemon libglib2.0-bin python3-gi gir1.2-glib-2.0 xfce4-settings xfconf
+    x11-xserver-utils)
 
 usage() {
     echo "usage: $0 run | test | package | install" >&2

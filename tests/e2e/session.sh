@@ -5,22 +5,30 @@
 # Runs one end-to-end test in a private desktop session of its own, with a throwaway home, a
 # private session bus (dbus-run-session) and everything it starts ended on every way out:
 #   session.sh SESSION SCRIPT [ARGUMENTS...]
-# SESSION is an X11 window manager in Xvfb (xvfb-run): openbox, gnome-shell-x11, kwin or
-# xfwm4, or xvfb for Xvfb alone, any of them with @WIDTHxHEIGHTxDEPTH for another screen than
-# 1280x1024x24; or a Wayland compositor, headless, with the Xwayland it starts for X11 programs:
-# gnome-shell (GNOME as its users run it, below), plasma-wayland (kwin), labwc or sway, with
-# @WIDTHxHEIGHTxDEPTH for another monitor too. SCRIPT finds DISPLAY set (the Xvfb, or the
-# compositor's Xwayland with its XAUTHORITY and WAYLAND_DISPLAY), QUORVEL_WM naming the
-# session and QUORVEL_COMPOSITOR_PID its window manager's process. A session that
+# SESSION is an X11 window manager in Xvfb (xvfb-run): openbox, gnome-shell-x11, kwin, xfwm4
+# or xfce (xfwm4 with Xfce's settings daemon), or xvfb for Xvfb alone, any of them with
+# @WIDTHxHEIGHTxDEPTH for another screen than 1280x1024x24; or a Wayland compositor, headless,
+# with the Xwayland it starts for X11 programs: gnome-shell (GNOME as its users run it, below),
+# plasma-wayland (kwin), labwc or sway, with @WIDTHxHEIGHTxDEPTH for another monitor too.
+# gnome-shell, plasma-wayland and xfce take %PERCENT: the desktop scaled by its own setting
+# before the test starts (scale_session.sh says how), on a screen as much larger. SCRIPT finds
+# DISPLAY set (the Xvfb, or the compositor's Xwayland with its XAUTHORITY and WAYLAND_DISPLAY),
+# QUORVEL_WM naming the session and QUORVEL_COMPOSITOR_PID its window manager's process. A session that
 # cannot exist on this release is skipped (status 77, the reason on stderr).
 # debian/tests/control lists the tests and their sessions; the build's tests read it.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/e2e_lib.sh"
+source "$here/scale_session.sh"
 
 [ $# -ge 2 ] || fail "usage: session.sh SESSION SCRIPT [ARGUMENTS...]"
 session=$1
 screen=1280x1024x24
+if [[ $session == *%* ]]; then
+    scale_from_percent "${session#*%}"
+    session=${session%\%*}
+    screen=$(scaled_size 1280x1024)x24
+fi
 if [[ $session == *@* ]]; then screen=${session#*@} session=${session%@*}; fi
 script=$2
 shift 2
@@ -45,12 +53,12 @@ why_not_here() {
             ! command -v "$session" >/dev/null && not_in_archive "$session" &&
                 echo "$session is not in this release's archive" ;;
     esac
-    return 0
+    why_not_scaled_here
 }
 
 # A first program for a Wayland compositor: it writes down the environment the session gives
-# programs. mutter and kwin end with it, so there it stays until the session ends; sway and
-# labwc start it in a session of its own, which ending the compositor would not end.
+# programs. kwin ends with it, so there it stays until the session ends; sway and labwc
+# start it in a session of its own, which ending the compositor would not end.
 write_session_program() {
     cat >"$work/session" <<SESSION
 #!/bin/sh
@@ -93,7 +101,7 @@ start_window_manager() {
         openbox) wm_command=(openbox --sm-disable) ;;
         gnome-shell-x11) gnome_shell_before_start; wm_command=(gnome-shell --x11 --replace --sm-disable) ;;
         kwin) wm_command=(kwin_x11 --replace) ;;
-        xfwm4) wm_command=(xfwm4 --replace) ;;
+        xfwm4 | xfce) wm_command=(xfwm4 --replace) ;;
         xvfb) return 0 ;;
         *) fail "unknown session $session" ;;
     esac
@@ -105,6 +113,7 @@ sockets of display $DISPLAY: $(grep -c "X11-unix/X${DISPLAY#:}\$" /proc/net/unix
     local wm_pid=${groups[-1]}
     wait_until_wm_manages "$work/wm.log"
     [ "$session" != gnome-shell-x11 ] || gnome_shell_after_start "$work/wm.log"
+    [ "$session" != xfce ] || start_xfce_settings
     export QUORVEL_COMPOSITOR_PID=$wm_pid
 }
 
@@ -120,13 +129,14 @@ gnome_shell_before_start() {
     system_bus_listens() { grep -q '^unix:' "$work/system-bus.log"; }
     wait_until system_bus_listens || fail "no system bus for gnome-shell: $(cat "$work/system-bus.log")"
     export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$work/system-bus
-    local schema key value said
+    local schema key value said settings=${QUORVEL_GSETTINGS:-}
+    ! fractional_scale || settings+=$'\n'$(gnome_fractional_settings)
     while read -r schema key value; do
         [ -z "$schema" ] && continue
         # Without a writable dconf gsettings keeps the value in memory, and only says so.
         said=$(gsettings set "$schema" "$key" "$value" 2>&1) && [ -z "$said" ] ||
             fail "gsettings set $schema $key $value: $said"
-    done <<<"${QUORVEL_GSETTINGS:-}"
+    done <<<"$settings"
 }
 
 # The shell starts no first program: the environment it gives programs is in its log.
@@ -144,6 +154,7 @@ gnome_shell_environment() {
 # from it closes it (with it open no window is active, and Qt takes Alt+G as typing).
 gnome_shell_after_start() {
     need /usr/libexec/gsd-xsettings gdbus
+    scale_gnome_monitor
     start_group "$work/xsettings.log" /usr/libexec/gsd-xsettings
     # Its settings window (the owner of _XSETTINGS_S0) is a child of the root with them.
     xsettings_handed() {
@@ -162,6 +173,7 @@ gnome_shell_after_start() {
     wait_until overview_is true || fail "gnome-shell opened no Activities overview: $(tail -n 20 "$1")"
     overview Set '<false>' >/dev/null
     wait_until overview_is false || fail "the Activities overview did not close"
+    [ -z "${QUORVEL_DESKTOP_SCALE:-}" ] || expect_xft_dpi $((96 * QUORVEL_X11_SCALE))
 }
 
 # Inside the session bus: a Wayland compositor, headless, and the environment it gives its
@@ -180,8 +192,8 @@ start_compositor() {
             # kwin 6.7 asks the user before it takes keys from Xwayland's XTEST (a window
             # "Remote control requested"); the answer "Always allow for legacy applications".
             mkdir -p "$XDG_CONFIG_HOME"
-            printf '[Xwayland]\nXwaylandEisNoPrompt=true\n' >"$XDG_CONFIG_HOME/kwinrc"
-            compositor=(kwin_wayland --virtual --xwayland --width 1280 --height 1024
+            write_plasma_settings 'XwaylandEisNoPrompt=true\n'
+            compositor=(kwin_wayland --virtual --xwayland --width "${screen%%x*}" --height "$(cut -dx -f2 <<<"$screen")"
                 --socket "$socket" --exit-with-session "$work/session") ;;
         labwc)
             compositor_env=("${wlroots_env[@]}")
@@ -232,7 +244,8 @@ start_compositor() {
             fail "no remote-desktop keyboard for mutter: $(cat "$work/keyboard.out")"
         gnome_shell_after_start "$work/compositor.log"
     fi
-    echo "# $session: Wayland display $WAYLAND_DISPLAY, Xwayland $DISPLAY"
+    [ "$session" != plasma-wayland ] || finish_plasma
+    echo "# $session: Wayland display $WAYLAND_DISPLAY, Xwayland $DISPLAY${QUORVEL_DESKTOP_SCALE:+, scale $QUORVEL_DESKTOP_SCALE}"
     export QUORVEL_COMPOSITOR_PID=$compositor_pid
 }
 

@@ -4,7 +4,9 @@
 #include "ui/look/look.h"
 
 #include "ui/look/colour_scheme.h"
+#include "ui/look/desktop_scale.h"
 #include "ui/look/font_scale.h"
+#include "ui/platform/x11_settings.h"
 
 #include <QApplication>
 #include <QFont>
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -21,6 +24,14 @@ namespace {
 double DesktopFontScale() {
     return FontScale(PointSize(QFontDatabase::systemFont(QFontDatabase::GeneralFont)),
                      DefaultDesktopPointSize(qEnvironmentVariable("XDG_CURRENT_DESKTOP")));
+}
+
+// What the desktop's window scale adds to the scale Qt draws at (desktop_scale.h).
+double DesktopWindowScale() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? MissingWindowScale(WindowScalingFactor(X11DesktopSettings()),
+                                       screen->devicePixelRatio())
+                  : 1;
 }
 
 // The ring round a focused text box, over its frame: a steady one-pixel caret is all that
@@ -75,7 +86,7 @@ public:
 
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
     auto app = std::make_unique<QApplication>(argc, argv);
-    const double scale = DesktopFontScale();
+    const double scale = DesktopFontScale() * DesktopWindowScale();
     if (scale == 1) {
         return app;
     }

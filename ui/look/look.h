@@ -23,10 +23,11 @@ inline constexpr char kFormSurfaceProperty[] = "formSurface";
 // which the text never reaches.
 inline constexpr int kFocusMarkWidth = 3;
 
-// The application, at the scale that the desktop's chosen text size asks for (font_scale.h).
-// Qt takes its scale factor only when it starts, and tells the desktop's font only once it
-// runs: when that font is larger than the desktop's default, the first application makes
-// way for one started at the larger scale.
+// The application, at the scale that the desktop's chosen text size asks for (font_scale.h)
+// and at the desktop's window scale where Qt does not take it by itself (desktop_scale.h).
+// Qt takes its scale factor only when it starts, and tells the desktop's font and screens only
+// once it runs: when either asks for more, the first application makes way for one started
+// at the larger scale.
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv);
 
 // Sets the style, the font and a steady text cursor on `app`.

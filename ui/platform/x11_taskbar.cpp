@@ -3,26 +3,13 @@
 
 #include "ui/platform/x11_taskbar.h"
 
+#include "ui/platform/x11_atom.h"
+
 #include <QGuiApplication>
 #include <QWidget>
-#include <cstdlib>
-#include <cstring>
 #include <xcb/xcb.h>
 
 namespace quorvel {
-namespace {
-
-xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
-    const auto cookie =
-        xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply); // xcb hands out malloc'd replies
-    return atom;
-}
-
-} // namespace
-
 void SkipTaskbarOnX11(QWidget& window) {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;

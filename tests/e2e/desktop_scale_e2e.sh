@@ -1,0 +1,152 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Both windows on a desktop scaled by its own setting (session.sh SESSION%PERCENT), the program
+# on X11 or its Xwayland: each window the scaled size in X pixels and fixed, its outer corner
+# at its place in window pixels, the form on the screen the scaled size in device pixels, its
+# text about as sharp as the same build draws it as a native Wayland client (on X11 and on
+# Plasma's self-scaling Xwayland, where nothing rescales, as it draws at that scale factor set
+# by hand), and the About banner the
+# picture made for the scale the program draws at. The screenshots are kept for a person.
+#   session.sh SESSION%PERCENT desktop_scale_e2e.sh   (debian/tests/control names the session)
+set -euo pipefail
+source "$(dirname "$0")/e2e_lib.sh"
+work=$(mktemp -d)
+shots=${SHOT_DIR:-$work}
+trap 'stop_app; rm -rf "$work"' EXIT
+need import compare xprop /usr/bin/python3
+scale=${QUORVEL_DESKTOP_SCALE:?session.sh gives no desktop scale} x11=${QUORVEL_X11_SCALE:?}
+name=$QUORVEL_WM-$(awk -v s="$scale" 'BEGIN { print s * 100 }')
+# Text drawn through the compositor's scaling keeps at least this share of the native edge
+# steepness; text drawn at 1x and enlarged keeps about 0.4 of it.
+sharp_enough=0.75
+
+times() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%d", a * b + 0.5 }'; }
+near() { # A B PIXELS: A and B (x,y) no more than PIXELS apart
+    awk -F, -v a="$1" -v b="$2" -v d="$3" 'BEGIN { split(a, p); split(b, q)
+        exit !((p[1] - q[1]) ^ 2 <= d * d && (p[2] - q[2]) ^ 2 <= d * d) }'
+}
+corner_near() { near "$(outer_position "$1")" "$2" 1; }
+# kwin 6.3, with X11 programs scaling themselves at 1.5, puts the client area 39 X pixels
+# below the corner asked for, while its _NET_FRAME_EXTENTS say 54 (written down in
+# docs/testing.md): there the client area is checked to lie within the frame asked for.
+if [ "$QUORVEL_WM" = plasma-wayland ]; then
+    corner_near() {
+        local extents left top client
+        extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p')
+        [ -n "$extents" ] || return 1
+        IFS=', ' read -r left _ top _ <<<"$extents"
+        client=$(client_position "$1")
+        awk -F, -v c="$client" -v a="$2" -v l="$left" -v t="$top" 'BEGIN { split(c, p); split(a, q)
+            dx = p[1] - q[1]; dy = p[2] - q[2]; exit !(dx >= l - 1 && dx <= l + 1 && dy > 0 && dy <= t + 1) }'
+    }
+fi
+expect_corner() { # WINDOW X Y WHAT: its outer corner at window pixels X,Y
+    local expected
+    expected=$(times "$2" "$x11"),$(times "$3" "$x11")
+    wait_until corner_near "$1" "$expected" ||
+        fail "$4: outer corner at $(outer_position "$1") X pixels, expected $expected ($2,$3 at $x11)"
+    local drawn
+    drawn=$(gtk_frame_corner "$1")
+    [ -z "$drawn" ] || near "$drawn" "$expected" 1 || fail "$4: the frame is drawn from $drawn, expected $expected"
+}
+
+# The whole screen as it is shown, in device pixels, with window $2 on it: through the
+# shell's screenshots where the compositor scales; on X11, and on Plasma, whose Xwayland
+# shows X11 programs that scale themselves pixel for pixel (and takes no screenshots
+# without OpenGL), as the X server holds it (Xwayland's root window is empty: the window
+# alone, put at its place).
+shoot_screen() {
+    case $QUORVEL_WM in
+        gnome-shell) /usr/bin/python3 "$E2E_DIR/scale_probe.py" shot "$1" ;;
+        plasma-wayland)
+            import -window "$2" "$work/window.png" &&
+                convert -size "$(xdpyinfo | awk '/dimensions:/ {print $2}')" xc:black "$work/window.png" \
+                    -geometry "+${3%,*}+${3#*,}" -composite "$1" ;;
+        *) import -window root "$1" ;;
+    esac
+}
+# The form on the screen of window $2 at $3, as $1.png: "x y width height steepness".
+form_on_screen() {
+    shoot_screen "$work/$1.png" "$2" "$3" &&
+        /usr/bin/python3 "$E2E_DIR/scale_probe.py" sharpness "$work/$1.png" "$scale" >"$work/$1.form" 2>/dev/null
+}
+native_wayland() { [ -n "${WAYLAND_DISPLAY:-}" ] && [ "$QUORVEL_WM" != plasma-wayland ]; }
+
+echo "# $name: the main window, drawn at $x11 on X11 (Xft.dpi $(xprop -root RESOURCE_MANAGER | sed -n 's/.*Xft\.dpi:\\t\([0-9.]*\).*/\1/p'))"
+start_app
+size=$(size_of "$main_window")
+width=${size%x*} menu=$(( ${size#*x} - $(times 450 "$x11") ))
+[ "$width" -eq "$(times 465 "$x11")" ] && [ "$menu" -ge "$(times 15 "$x11")" ] && [ "$menu" -le "$(times 20 "$x11")" ] ||
+    fail "$name: the main window is $size X pixels, expected $(times 465 "$x11") x $(times 450 "$x11") below a menu bar"
+[ "$(expect_fixed_size "$main_window")" = "${size/x/ by }" ] || fail "$name: the main window's size hints"
+expect_no_min_max "$main_window"
+expect_corner "$main_window" 283 188 "$name: main window"
+# On the screen: the form's 465 x 450 window pixels at the desktop's scale, where the
+# program's client area, below its menu bar, is in window pixels (once the frame is drawn at
+# the scale too: GNOME 50 draws it at 1x first).
+form_placed() {
+    local client
+    client=$(client_position "$main_window")
+    form=$(times "$(awk -v p="${client%,*}" -v k="$x11" 'BEGIN { print p / k }')" "$scale"),$(times "$(awk -v p="${client#*,}" -v m="$menu" -v k="$x11" 'BEGIN { print (p + m) / k }')" "$scale")
+    form_on_screen x11 "$main_window" "$client" && read -r x y w h steep <"$work/x11.form" &&
+        near "$w,$h" "$(times 465 "$scale"),$(times 450 "$scale")" 2 && near "$x,$y" "$form" 2
+}
+wait_until form_placed ||
+    fail "$name: the form is shown ${w:-?}x${h:-?} at ${x:-?},${y:-?} device pixels, expected $(times 465 "$scale")x$(times 450 "$scale") at $form"
+cp "$work/x11.png" "$shots/scale-$name-x11.png"
+expect_corner "$main_window" 283 188 "$name: main window, its frame drawn"
+
+echo "# $name: the About window"
+keys alt+h a
+about=$(wait_window "$window_pid" "About Quorvel") || fail "$name: no About window"
+about_size() { [ "$(size_of "$about")" = "$(times 400 "$x11")x$(times 442 "$x11")" ]; }
+wait_until about_size || fail "$name: the About window is $(size_of "$about"), expected $(times 400 "$x11")x$(times 442 "$x11")"
+[ "$(expect_fixed_size "$about")" = "$(times 400 "$x11") by $(times 442 "$x11")" ] || fail "$name: About's size hints"
+expect_no_min_max "$about"
+expect_corner "$about" 135 49 "$name: About window"
+about_size=$(size_of "$about")
+# The banner drawn pixel for pixel from the picture made for the scale drawn at.
+picture=$E2E_DIR/../../resources/banner-$(awk -v k="$x11" 'BEGIN { print k * 100 }').png
+[ "$x11" != 1 ] || picture=$E2E_DIR/../../resources/banner.png
+[ -f "$picture" ] || fail "$name: no banner picture $picture for scale $x11"
+banner_is() {
+    import -window "$about" "$work/about.png" &&
+        convert "$work/about.png" -crop "$(identify -format %wx%h "$picture")+0+0" +repage "$work/banner.png" &&
+        [ "$(compare -metric AE -fuzz 2% "$work/banner.png" "$picture" null: 2>&1 | cut -d' ' -f1)" = 0 ]
+}
+wait_until banner_is || fail "$name: the About banner is not $(basename "$picture"): $(compare -metric AE -fuzz 2% "$work/banner.png" "$picture" null: 2>&1) pixels differ"
+shoot_screen "$shots/scale-$name-about.png" "$about" "$(client_position "$about")"
+keys Return
+wait_window_gone "$window_pid" "About Quorvel" || fail "$name: About stayed open"
+wait_focus "$main_window" || fail "$name: the main window did not get the focus back"
+keys alt+x
+expect_exit_status 0
+
+echo "# $name: the same build drawing at the scale itself"
+if native_wayland; then
+    # libqwayland-generic.so up to Qt 6.8, libqwayland.so in 6.11
+    ls /usr/lib/*/qt6/plugins/platforms/libqwayland*.so >/dev/null 2>&1 || fail "qt6-wayland is not installed"
+    reference=(env -u DISPLAY QT_QPA_PLATFORM=wayland)
+else
+    # No desktop scale for Qt to take, the scale factor set by hand instead.
+    reference=(env QT_ENABLE_HIGHDPI_SCALING=0 QT_SCALE_FACTOR="$scale")
+fi
+setsid "${reference[@]}" "$QUORVEL" >"$work/native.log" 2>&1 &
+app_pid=$!
+window=root at=0,0
+if ! native_wayland; then
+    window=$(wait_window "$app_pid" Quorvel) || fail "$name: the main window drawn at $scale by hand did not appear"
+    at=$(client_position "$window")
+fi
+wait_until form_on_screen native "$window" "$at" || fail "$name: the natively drawn form did not show: $(cat "$work/native.log")"
+read -r _ _ native_w native_h native_steep <"$work/native.form"
+cp "$work/native.png" "$shots/scale-$name-native.png"
+near "$native_w,$native_h" "$(times 465 "$scale"),$(times 450 "$scale")" 2 ||
+    fail "$name: the natively drawn form is ${native_w}x$native_h device pixels"
+stop_app
+awk -v a="$steep" -v b="$native_steep" -v t="$sharp_enough" 'BEGIN { exit !(a >= t * b) }' ||
+    fail "$name: the text's edge steepness is $steep, natively $native_steep: below $sharp_enough of it"
+echo "e2e $name: main ${size} and About $about_size X pixels," \
+    "form ${w}x$h device pixels; edge steepness $steep, natively $native_steep: all checks passed"

@@ -1,0 +1,119 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# session.sh's scaled desktops, sourced by it: a desktop scaled by the setting its user sets,
+# on a screen as much larger, so that the logical screen stays 1280 x 1024.
+#   gnome-shell%200  the monitor at scale 2, as GNOME's display settings set it, with
+#                    gsd-xsettings handing X11 programs Xft.dpi 192;
+#   gnome-shell%150  fractional scaling (scale-monitor-framebuffer) with X11 programs drawing
+#                    at scale 2 themselves (xwayland-native-scaling), monitor at 1.5;
+#   plasma-wayland%150  kwin's output at 1.5, X11 programs scaling themselves
+#                    (kwinrc [Xwayland] XwaylandClientsScale);
+#   xfce%200         Xfce's own window scaling (xsettings Gdk/WindowScalingFactor 2);
+#   xfce%150         Xfce's custom font DPI, 144 (xsettings Xft/DPI).
+# The test finds QUORVEL_DESKTOP_SCALE (device pixels to a window pixel) and QUORVEL_X11_SCALE
+# (X pixels to a window pixel: the scale an X11 program is asked to draw at) set.
+
+scale_from_percent() {
+    [[ $1 =~ ^[1-9][0-9]*$ ]] || fail "scale $1 is not a percentage"
+    QUORVEL_DESKTOP_SCALE=$(awk -v p="$1" 'BEGIN { print p / 100 }')
+    export QUORVEL_DESKTOP_SCALE
+}
+scaled_size() { awk -F x -v s="$QUORVEL_DESKTOP_SCALE" '{ printf "%dx%d", $1 * s, $2 * s }' <<<"$1"; }
+fractional_scale() { [[ ${QUORVEL_DESKTOP_SCALE:-1} == *.* ]]; }
+
+# Why this release cannot have the scaled session, if it cannot.
+why_not_scaled_here() {
+    [ -n "${QUORVEL_DESKTOP_SCALE:-}" ] || return 0
+    case $session in
+        gnome-shell)
+            local version
+            version=$(gnome-shell --version 2>/dev/null | grep -o '[0-9][0-9.]*' | head -n 1)
+            fractional_scale && [ -n "$version" ] && [ "${version%%.*}" -lt 47 ] &&
+                echo "GNOME Shell $version has no xwayland-native-scaling: at a fractional scale it draws X11 programs at 1x and enlarges them" ;;
+        plasma-wayland | xfce) ;;
+        *) echo "session $session has no scale of its own" ;;
+    esac
+    return 0
+}
+
+# Waits until the X server hands programs Xft.dpi $1 (RESOURCE_MANAGER, where Qt reads it).
+xft_dpi_is() { xprop -root RESOURCE_MANAGER 2>/dev/null | grep -q "Xft\.dpi:\\\\t$1\\\\n"; }
+expect_xft_dpi() {
+    wait_until xft_dpi_is "$1" ||
+        fail "$session: Xft.dpi is not $1: $(xprop -root RESOURCE_MANAGER 2>&1)"
+}
+
+# GNOME's Settings turn fractional scaling on this way, before the shell starts: X11 programs
+# then draw at the next whole scale and the shell brings them down to the monitor's.
+gnome_fractional_settings() {
+    echo "org.gnome.mutter experimental-features ['scale-monitor-framebuffer', 'xwayland-native-scaling']"
+}
+
+# Once the shell runs, before gsd-xsettings hands X11 programs the scale: the monitor at the
+# session's scale, as GNOME's display settings set it.
+scale_gnome_monitor() {
+    export QUORVEL_X11_SCALE=1
+    [ -n "${QUORVEL_DESKTOP_SCALE:-}" ] || return 0
+    local state serial connector mode
+    state=$(gdbus call --session --dest org.gnome.Mutter.DisplayConfig \
+        --object-path /org/gnome/Mutter/DisplayConfig --method org.gnome.Mutter.DisplayConfig.GetCurrentState)
+    serial=$(sed -n 's/^(uint32 \([0-9]*\),.*/\1/p' <<<"$state")
+    connector=$(sed -n "s/^(uint32 [0-9]*, \[(('\([^']*\)'.*/\1/p" <<<"$state")
+    mode=$(sed -n "s/^(uint32 [0-9]*, \[(([^)]*), \[('\([^']*\)'.*/\1/p" <<<"$state")
+    [ -n "$serial" ] && [ -n "$connector" ] && [ -n "$mode" ] || fail "no monitor in: $state"
+    # Method 1: for this session, as the display settings apply a scale before keeping it.
+    gdbus call --session --dest org.gnome.Mutter.DisplayConfig \
+        --object-path /org/gnome/Mutter/DisplayConfig --method org.gnome.Mutter.DisplayConfig.ApplyMonitorsConfig \
+        "$serial" 1 "[(0, 0, $QUORVEL_DESKTOP_SCALE, 0, true, [('$connector', '$mode', @a{sv} {})])]" '@a{sv} {}' >/dev/null ||
+        fail "gnome-shell refused scale $QUORVEL_DESKTOP_SCALE for $connector ($mode)"
+    QUORVEL_X11_SCALE=$(awk -v s="$QUORVEL_DESKTOP_SCALE" 'BEGIN { print int(s) < s ? int(s) + 1 : s }')
+}
+
+# Plasma's settings as its display settings leave them at a scale, with "Legacy applications
+# (X11): apply scaling themselves": the output's scale (kwinoutputconfig.json), X11 programs
+# scaling themselves (kwinrc, after the lines in $1) and their font DPI (kcmfonts).
+write_plasma_settings() {
+    printf '[Xwayland]\n%b' "$1" >"$XDG_CONFIG_HOME/kwinrc"
+    [ -n "${QUORVEL_DESKTOP_SCALE:-}" ] || return 0
+    local size
+    size=$(scaled_size 1280x1024)
+    printf 'XwaylandClientsScale=true\n' >>"$XDG_CONFIG_HOME/kwinrc"
+    printf '[{"name": "outputs", "data": [{"connectorName": "Virtual-0", "scale": %s,
+        "mode": {"width": %d, "height": %d, "refreshRate": 60000}}]},
+      {"name": "setups", "data": [{"lidClosed": false, "outputs": [{"enabled": true,
+        "outputIndex": 0, "position": {"x": 0, "y": 0}, "priority": 0}]}]}]\n' \
+        "$QUORVEL_DESKTOP_SCALE" "${size%x*}" "${size#*x}" >"$XDG_CONFIG_HOME/kwinoutputconfig.json"
+    printf '[General]\nforceFontDPIWayland=%d\n' "$(times_96)" >"$XDG_CONFIG_HOME/kcmfonts"
+}
+times_96() { awk -v s="$QUORVEL_DESKTOP_SCALE" 'BEGIN { printf "%d", 96 * s }'; }
+# Once kwin runs at the scale (and has written it down for Xwayland), what Plasma's session
+# start (kcminit) does with the font DPI: X11 programs get it as Xft.dpi.
+finish_plasma() {
+    [ -n "${QUORVEL_DESKTOP_SCALE:-}" ] || return 0
+    need xrdb
+    export QUORVEL_X11_SCALE=$QUORVEL_DESKTOP_SCALE
+    xwayland_scaled() { grep -qx "Scale=$QUORVEL_DESKTOP_SCALE" "$XDG_CONFIG_HOME/kwinrc"; }
+    wait_until xwayland_scaled || fail "kwin did not scale Xwayland by $QUORVEL_DESKTOP_SCALE: $(cat "$XDG_CONFIG_HOME/kwinrc")"
+    sed -n 's/^forceFontDPIWayland=/Xft.dpi: /p' "$XDG_CONFIG_HOME/kcmfonts" | xrdb -quiet -merge -nocpp
+    expect_xft_dpi "$(times_96)"
+}
+
+# Xfce's settings daemon, started after the scale is set as its Appearance settings set it: it
+# hands over its xsettings (GTK's window scale among them) before it writes the X resources.
+start_xfce_settings() {
+    need xfsettingsd xfconf-query
+    export QUORVEL_X11_SCALE=${QUORVEL_DESKTOP_SCALE:-1}
+    local dpi=""
+    if [ -z "${QUORVEL_DESKTOP_SCALE:-}" ]; then :
+    elif fractional_scale; then
+        dpi=$(awk -v s="$QUORVEL_DESKTOP_SCALE" 'BEGIN { print 96 * s }')
+        xfconf-query -c xsettings -p /Xft/DPI -n -t int -s "$dpi"
+    else
+        xfconf-query -c xsettings -p /Gdk/WindowScalingFactor -n -t int -s "$QUORVEL_DESKTOP_SCALE"
+    fi
+    start_group "$work/xfsettingsd.log" xfsettingsd --no-daemon
+    resources_written() { xprop -root RESOURCE_MANAGER 2>/dev/null | grep -q 'Xft\.rgba'; }
+    wait_until resources_written || fail "xfsettingsd wrote no X resources: $(tail -n 10 "$work/xfsettingsd.log")"
+    [ -z "$dpi" ] || expect_xft_dpi "$dpi"
+}
