@@ -148,12 +148,21 @@ gnome_shell_environment() {
     printf 'DISPLAY=%s\nWAYLAND_DISPLAY=%s\nXAUTHORITY=%s\n' "$display" "$1" "$auth" >"$work/session.env"
 }
 
-# Once it runs (its log $1): gsd-xsettings, which a real session starts with the X server
-# (it hands X11 programs the desktop's settings: without it mutter 48's frames draw a
-# minimise button), and the Activities overview, open at start, closed as a user's launch
-# from it closes it (with it open no window is active, and Qt takes Alt+G as typing).
+# Once it runs (its log $1): the Activities overview, open at start, closed as a user's
+# launch from it closes it (with it open no window is active, and Qt takes Alt+G as typing);
+# the monitor at the session's scale; and gsd-xsettings, which a real session starts with
+# the X server (it hands X11 programs the desktop's settings and scale: without it mutter
+# 48's frames draw a minimise button).
 gnome_shell_after_start() {
     need /usr/libexec/gsd-xsettings gdbus
+    overview() {
+        gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
+            --method "org.freedesktop.DBus.Properties.$1" org.gnome.Shell OverviewActive "${@:2}"
+    }
+    overview_is() { [ "$(overview Get 2>/dev/null)" = "(<$1>,)" ]; }
+    wait_until overview_is true || fail "gnome-shell opened no Activities overview: $(tail -n 20 "$1")"
+    overview Set '<false>' >/dev/null
+    wait_until overview_is false || fail "the Activities overview did not close"
     scale_gnome_monitor
     start_group "$work/xsettings.log" /usr/libexec/gsd-xsettings
     # Its settings window (the owner of _XSETTINGS_S0) is a child of the root with them.
@@ -165,14 +174,6 @@ gnome_shell_after_start() {
         return 1
     }
     wait_until xsettings_handed || fail "gsd-xsettings handed out no settings: $(tail -n 20 "$work/xsettings.log")"
-    overview() {
-        gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
-            --method "org.freedesktop.DBus.Properties.$1" org.gnome.Shell OverviewActive "${@:2}"
-    }
-    overview_is() { [ "$(overview Get 2>/dev/null)" = "(<$1>,)" ]; }
-    wait_until overview_is true || fail "gnome-shell opened no Activities overview: $(tail -n 20 "$1")"
-    overview Set '<false>' >/dev/null
-    wait_until overview_is false || fail "the Activities overview did not close"
     [ -z "${QUORVEL_DESKTOP_SCALE:-}" ] || expect_xft_dpi $((96 * QUORVEL_X11_SCALE))
 }
 
@@ -294,7 +295,8 @@ export QUORVEL_INSIDE_SESSION=$session QUORVEL_SESSION_DIR=$work
 # the test fails. It runs in a process group of its own, with the services it starts.
 printf '#!/bin/sh\necho $$ >"%s"\nexec setsid dbus-daemon "$@" 2>>"%s"\n' "$work/bus.pid" "$work/bus.log" >"$work/dbus-daemon"
 chmod +x "$work/dbus-daemon"
-inside=(dbus-run-session --dbus-daemon="$work/dbus-daemon" -- "$0" "$session" "$script" "$@")
+# The session inside gets the screen made here (a scaled one too).
+inside=(dbus-run-session --dbus-daemon="$work/dbus-daemon" -- "$0" "$session@$screen" "$script" "$@")
 case $session in
     gnome-shell | plasma-wayland | labwc | sway) ;;
     *)
