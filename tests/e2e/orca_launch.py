@@ -11,7 +11,12 @@ import importlib
 import importlib.util
 import sys
 
-from orca import debug
+import gi
+
+# GTK 3's Gdk, as /usr/bin/orca asks for it before it loads Orca's modules: on a machine that
+# also has GTK 4's, one of them would otherwise load that one, and Gtk 3 then fails.
+gi.require_version("Gdk", "3.0")
+from orca import debug  # noqa: E402
 
 debug.debugLevel = debug.LEVEL_ALL
 if hasattr(debug, "eventDebugLevel"):
