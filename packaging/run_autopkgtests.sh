@@ -6,10 +6,10 @@
 # autopkgtest-virt-unshare unpacks the release's clean chroot tarball (the one the build
 # used), autopkgtest installs the package and a test's Depends there and runs it. Nothing is
 # installed on this machine. The tests, in their order in debian/tests/control, are cut into
-# runs of a few that follow one another, several runs at a time, of all the releases asked
-# for; in each run autopkgtest itself decides when to revert its testbed to the clean system
-# (a package of the last test's Depends that this one lacks, a test that breaks-testbed), so
-# that tests one after another with growing Depends share one testbed.
+# runs of tests that follow one another with growing Depends, one autopkgtest each, several
+# runs at a time, of all the releases asked for. Within a run autopkgtest itself decides when
+# to revert its testbed to the clean system (a test that breaks-testbed, Depends that lack a
+# package of the last test's), and a testbed's setup is shared by the tests of its run.
 #   packaging/run_autopkgtests.sh [RELEASE...]       (default: the supported releases)
 # Results: build/packages/RELEASE/autopkgtest/summary, autopkgtest's line for each test, and
 # build/packages/RELEASE/autopkgtest/FIRST/ with the log and summary of the run whose first
@@ -34,15 +34,25 @@ die() { echo "run_autopkgtests.sh: $*" >&2; exit 1; }
 [ "$(id -u)" -eq 0 ] || die "run it as root (./quorvel.sh package does, through sudo)"
 command -v autopkgtest >/dev/null || die "autopkgtest is not installed"
 
-# The names of the tests of the source package beside .changes $1, a line each (those of
-# QUORVEL_AUTOPKGTESTS only, when it is set).
-tests_of() {
-    local debian_tar name _
+# The runs of the tests of the source package beside .changes $1 (those of
+# QUORVEL_AUTOPKGTESTS only, when it is set), a line each: tests that follow one another.
+# A run ends before a test whose Depends lack a package of the last one's: autopkgtest would
+# revert its testbed there, so that test starts a run of its own instead, in a testbed beside.
+runs_of() {
+    local debian_tar name depends last="" run=""
     debian_tar=$(find "$(dirname "$1")" -maxdepth 1 -name 'quorvel_*.debian.tar.*' | head -n 1)
     [ -n "$debian_tar" ] || die "no debian tarball beside $1"
-    tar -xOf "$debian_tar" debian/tests/control | autopkgtest_list - | while read -r name _; do
-        [ -z "${QUORVEL_AUTOPKGTESTS:-}" ] || [[ " $QUORVEL_AUTOPKGTESTS " == *" $name "* ]] && echo "$name"
-    done
+    while read -r name depends; do
+        [ -z "${QUORVEL_AUTOPKGTESTS:-}" ] || [[ " $QUORVEL_AUTOPKGTESTS " == *" $name "* ]] || continue
+        if [ -n "$run" ] && [ -z "$(comm -23 <(tr ' ' '\n' <<<"$last") <(tr ' ' '\n' <<<"$depends"))" ]; then
+            run+=" $name"
+        else
+            [ -z "$run" ] || echo "$run"
+            run=$name
+        fi
+        last=$depends
+    done < <(tar -xOf "$debian_tar" debian/tests/control | autopkgtest_list -)
+    [ -z "$run" ] || echo "$run"
 }
 
 # Runs the tests "$3..." of release $1 from packages $2 in one autopkgtest run; prints
@@ -72,18 +82,16 @@ for release in "${releases[@]}"; do
         die "no chroot tarball $chroots_dir/$release-buildd.tar: run packaging/build_packages.sh $release"
     rm -rf "$dir/autopkgtest"
     mkdir -p "$dir/autopkgtest"
-    mapfile -t tests < <(tests_of "$changes")
-    [ ${#tests[@]} -gt 0 ] || die "$release: no autopkgtests to run"
-    # Twice as many runs as run at a time, so that a long one leaves the others to the rest.
-    size=$(( (${#tests[@]} + 2 * jobs - 1) / (2 * jobs) ))
-    say "$release: ${#tests[@]} tests in runs of $size (logs: $dir/autopkgtest/FIRST-TEST/log)"
-    for ((first = 0; first < ${#tests[@]}; first += size)); do
+    mapfile -t runs < <(runs_of "$changes")
+    [ ${#runs[@]} -gt 0 ] || die "$release: no autopkgtests to run"
+    say "$release: ${#runs[@]} runs (logs: $dir/autopkgtest/FIRST-TEST/log)"
+    for i in "${!runs[@]}"; do
         if [ "$running" -ge "$jobs" ]; then
             wait -n || true
             running=$((running - 1))
         fi
-        names=("${tests[@]:first:size}")
-        run_tests "$release" "$changes" "${names[@]}" >"$dir/autopkgtest/$(printf %03d "$first").lines" &
+        read -r -a names <<<"${runs[$i]}"
+        run_tests "$release" "$changes" "${names[@]}" >"$dir/autopkgtest/$(printf %03d "$i").lines" &
         running=$((running + 1))
     done
 done
