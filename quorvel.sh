@@ -6,9 +6,9 @@
 #   ./quorvel.sh run      build and start the program
 #   ./quorvel.sh test     prove each supported release: its packages built with their build-time
 #                         tests in clean chroots, lintian, autopkgtests in clean testbeds, Debian
-#                         13's packages for other architectures built and tested too, and every
-#                         tier of tests here from the build tree (unit, ui, e2e, package, fuzz),
-#                         also under the sanitizers (./quorvel.sh test --help for the options)
+#                         13's packages for other architectures built and tested too, and the
+#                         tiers here from the build tree: unit, ui, package and fuzz, and unit,
+#                         ui and e2e again under the sanitizers (./quorvel.sh test --help)
 #   ./quorvel.sh package [--architecture A]... [RELEASE...]
 #                         build the Debian packages in clean chroots, one set per supported
 #                         release and per architecture of packaging/releases.sh, check them
@@ -119,7 +119,9 @@ labels_for() {
     for tier in "$@"; do
         case $preset:$tier in
             sanitize:package | sanitize:fuzz | fuzz:ui | fuzz:e2e | fuzz:package | fuzz:unit) ;;
-            default:fuzz) ;;
+            # The sessions run as autopkgtests of each release, and here under the sanitizers
+            # only, where a memory fault in a real session is what they can find.
+            default:fuzz | default:e2e) ;;
             # The widget tier's pictures and caption measures, which the package build leaves out.
             *:ui) picked+=(ui look) ;;
             *) picked+=("$tier") ;;
@@ -130,45 +132,6 @@ labels_for() {
     echo "^(${picked[*]})\$"
 }
 
-# Steps that run side by side, each in the background with its log in build/logs/NAME.log
-# and its status and time, once it ends, in build/logs/NAME.time; a step may wait for others
-# (after). finish_steps waits for them all and prints each one's result and time.
-step_names=()
-step_pids=()
-start_step() {
-    local name=$1
-    shift
-    mkdir -p build/logs
-    rm -f "build/logs/$name.time"
-    (
-        started=$SECONDS
-        status=0
-        "$@" >"build/logs/$name.log" 2>&1 </dev/null || status=$?
-        echo "$status $((SECONDS - started))" >"build/logs/$name.time.part"
-        mv "build/logs/$name.time.part" "build/logs/$name.time"
-        exit "$status"
-    ) &
-    step_names+=("$name")
-    step_pids+=($!)
-    echo "== started: $name (log: build/logs/$name.log)"
-}
-
-# Inside a step: runs COMMAND once the steps named have passed, or fails when one failed.
-# The step's time counts from then (start_step's "started").
-#   after STEP... -- COMMAND [ARGS...]
-after() {
-    local status
-    while [ "$1" != -- ]; do
-        until [ -f "build/logs/$1.time" ]; do sleep 1; done
-        read -r status _ <"build/logs/$1.time"
-        [ "$status" = 0 ] || { echo "not run: step $1 failed"; return 1; }
-        shift
-    done
-    shift
-    started=$SECONDS
-    "$@"
-}
-
 # The line of a step's log that says how many tests ran, if any: ctest's summary, also in a
 # package build's log.
 tests_of() {
@@ -177,102 +140,70 @@ tests_of() {
 
 minutes() { printf '%d:%02d' $(($1 / 60)) $(($1 % 60)); }
 
-finish_steps() {
-    local i name status seconds failed=()
-    for i in "${!step_names[@]}"; do
-        wait "${step_pids[$i]}" || true
-    done
+# Runs the steps of packaging/steps.mk that the make variables "$@" choose, side by side, each
+# once those it needs have passed (make -j -k), then prints each one's result, time and tests.
+run_steps() {
+    local steps name status seconds verdict failed=()
+    steps=$(make -s -f packaging/steps.mk "$@" list)
+    mkdir -p build/logs
+    rm -f build/logs/*.time
+    make -k -j -s -f packaging/steps.mk AS_ROOT="$([ "$(id -u)" -eq 0 ] || echo sudo)" JOBS="$(nproc)" \
+        THIS_RELEASE="$(this_release)" "$@" all || true
     echo "== steps (result, minutes:seconds, tests; each one's log is build/logs/STEP.log)"
-    for name in "${step_names[@]}"; do
-        read -r status seconds <"build/logs/$name.time" || { status=lost; seconds=0; }
-        if [ "$status" != 0 ]; then
-            failed+=("$name")
-            echo "---- the end of build/logs/$name.log"
-            tail -n 40 "build/logs/$name.log"
-        fi
-        printf '   %-32s %-7s %6s  %s\n' "$name" "$([ "$status" = 0 ] && echo passed || echo FAILED)" \
-            "$(minutes "$seconds")" "$(tests_of "$name")"
+    for name in $steps; do
+        # A step without a status did not run: a step it needs failed.
+        read -r status seconds 2>/dev/null <"build/logs/$name.time" || { status=-; seconds=0; }
+        [ "$status" = 0 ] || failed+=("$name")
+        case $status in
+            0) verdict=passed ;;
+            -) verdict="not run" ;;
+            *) verdict=FAILED && echo "---- the end of build/logs/$name.log" && tail -n 40 "build/logs/$name.log" ;;
+        esac
+        printf '   %-32s %-7s %6s  %s\n' "$name" "$verdict" "$(minutes "$seconds")" "$(tests_of "$name")"
     done
     [ ${#failed[@]} -eq 0 ] || { echo "FAILED: ${failed[*]}" >&2; return 1; }
 }
 
-# One release's packages for this machine's architecture: built with their build-time tests
-# in a clean chroot, then checked by lintian.
-# (A step runs where set -e does not act, so each command's failure ends it by hand.)
-release_packages() {
-    local release=$1 changes
-    as_root packaging/build_packages.sh "$release" || return
-    changes=$(ls "$packages_dir/$release"/quorvel_*.changes) || return
-    packaging/lintian_check.sh "$changes"
-}
-
-# The packages of another architecture: built with their build-time tests (natively, or
-# cross-built with them run under qemu-user), then checked by lintian.
-architecture_packages() {
-    local architecture=$1 changes
-    as_root packaging/build_packages.sh --arch "$architecture" "$architectures_release" || return
-    changes=$(ls "$packages_dir/$architectures_release-$architecture"/quorvel_*.changes) || return
-    packaging/lintian_check.sh "$changes"
-}
-
-# Starts the package steps of releases RELEASE... (each built, then autopkgtested in a clean
-# testbed) and of architectures ARCH... of $architectures_release:
-#   start_package_steps RELEASE... -- ARCH...
-start_package_steps() {
+# Adds to the caller's array "vars" the steps of the packages of releases RELEASE..., each
+# built with its build-time tests in a clean chroot, checked by lintian and autopkgtested in
+# clean testbeds, and of architectures ARCH... of $architectures_release, built and checked:
+#   package_steps RELEASE... -- ARCH...
+package_steps() {
+    local releases=()
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do releases+=("$1"); shift; done
+    [ $# -eq 0 ] || shift
     # Each release's testbeds take a quarter of the processors: two releases' side by side
     # leave the other half to the package builds and the suite here.
-    local testbeds=$(( ($(nproc) + 3) / 4 ))
-    while [ $# -gt 0 ] && [ "$1" != -- ]; do
-        start_step "packages-$1" release_packages "$1"
-        start_step "autopkgtests-$1" after "packages-$1" -- \
-            as_root env QUORVEL_AUTOPKGTEST_JOBS="$testbeds" packaging/run_autopkgtests.sh "$1"
-        shift
-    done
-    [ $# -eq 0 ] || shift
-    while [ $# -gt 0 ]; do
-        start_step "packages-$architectures_release-$1" architecture_packages "$1"
-        shift
-    done
+    vars+=(RELEASES="${releases[*]}" ARCHITECTURES="$*" ARCH_RELEASE="$architectures_release"
+        TESTBEDS=$(( ($(nproc) + 3) / 4 )))
 }
 
-# The whole suite of this machine's release from the build tree: builds the presets the
-# chosen tiers need, then runs each preset's tests as a step of its own, beside the package
-# steps. The package tier checks this release's packages, so it starts once they are built
-# and autopkgtested (step "autopkgtests-RELEASE", when there is one).
-test_here() {
-    local preset labels tiers_now=() tier
-    for preset in default sanitize fuzz; do
-        [ -n "$(labels_for "$preset" "$@")" ] || continue
-        echo "== build $preset ($(this_release))"
-        build "$preset" || { echo "FAILED on $(this_release): the $preset build" >&2; return 1; }
-    done
+# Adds to "vars" the checks of installing, purging and upgrading: piuparts on each supported
+# release's packages of RELEASE..., the upgrade from the oldest supported release's package
+# to the newest's. Debian testing is built and autopkgtested only.
+install_steps() {
+    local old=${supported_releases[0]} new=${supported_releases[-1]} release piuparts=()
+    for release in "$@"; do [ "$release" = "$testing_release" ] || piuparts+=("$release"); done
+    vars+=(PIUPARTS="${piuparts[*]}")
+    [[ " $* " != *" $old "* ]] || [[ " $* " != *" $new "* ]] || vars+=(UPGRADE="$old-$new")
+}
+
+# Adds to "vars" the suite of this machine's release from the build tree, tiers TIER...: the
+# presets they need built, one after the other, and each preset's tests as a step of its own.
+# The package tier checks this release's packages, so it runs once they are autopkgtested.
+here_steps() {
+    local preset labels builds=() suites=() tier tiers_now=()
     for tier in "$@"; do [ "$tier" = package ] || tiers_now+=("$tier"); done
     for preset in default sanitize fuzz; do
+        [ -z "$(labels_for "$preset" "$@")" ] || builds+=("$preset")
         labels=$(labels_for "$preset" "${tiers_now[@]}")
-        [ -z "$labels" ] || start_step "suite-$preset" ctest --preset "$preset" --parallel "$(nproc)" -L "$labels"
+        [ -z "$labels" ] || { suites+=("$preset"); vars+=("LABELS_$preset=${labels//\$/\$\$}"); }
     done
+    vars+=(BUILDS="${builds[*]}" SUITES="${suites[*]}")
     [[ " $* " == *" package "* ]] || return 0
-    local waits=()
-    [[ " ${step_names[*]} " != *" autopkgtests-$(this_release) "* ]] || waits+=("autopkgtests-$(this_release)")
-    start_step suite-default-package after "${waits[@]}" -- \
-        ctest --preset default --parallel "$(nproc)" -L "$(labels_for default package)"
+    labels=$(labels_for default package)
+    vars+=(PACKAGE_TIER=yes "LABELS_package=${labels//\$/\$\$}")
 }
-
-# The checks of installing, purging and upgrading, each once the packages it takes are built:
-# packaging/piuparts.sh RELEASE on each supported release's packages, packaging/upgrade_test.sh
-# from the oldest supported release's package to the newest's (both read
-# build/packages/RELEASE/). Debian testing is built and autopkgtested only.
-start_install_checks() {
-    local release old=${supported_releases[0]} new=${supported_releases[-1]}
-    for release in "$@"; do
-        [ "$release" != "$testing_release" ] || continue
-        start_step "piuparts-$release" after "packages-$release" -- as_root packaging/piuparts.sh "$release"
-    done
-    if [[ " $* " == *" $old "* ]] && [[ " $* " == *" $new "* ]]; then
-        start_step "upgrade-$old-$new" after "packages-$old" "packages-$new" -- as_root packaging/upgrade_test.sh
-    fi
-}
-
 test_usage() {
     local status=${1:-2}
     cat >&$((status == 0 ? 1 : 2)) <<USAGE
@@ -280,8 +211,8 @@ usage: $0 test [--here] [--release R]... [--tier T]... [--architecture A]...
   (no option)       every supported release ($(release_names)): its packages built with
                     their build-time tests in a clean chroot, checked by lintian and
                     autopkgtested in a clean testbed; the packages of $architectures_release for
-                    ${test_architectures[*]} built and tested too; and on this machine the whole suite
-                    from the build tree (presets default, sanitize, fuzz)
+                    ${test_architectures[*]} built and tested too; and on this machine the suite
+                    from the build tree (presets default, sanitize with the e2e tier, fuzz)
   --here            this machine's release only, no other architecture
   --release R       only release R, by number or name ($(release_names);
                     ${release_numbers[$testing_release]} $testing_release by hand), repeatable
@@ -335,16 +266,13 @@ test_command() {
     install_missing "${needs[@]}"
 
     # The package steps run beside this machine's suite.
-    local failed=""
+    local vars=()
     if [ -n "$package_tier" ]; then
-        start_package_steps "${releases[@]}" -- "${architectures[@]}"
-        start_install_checks "${releases[@]}"
+        package_steps "${releases[@]}" -- "${architectures[@]}"
+        install_steps "${releases[@]}"
     fi
-    if [[ " ${releases[*]} " == *" $(this_release) "* ]]; then
-        test_here "${tiers[@]}" || failed=1
-    fi
-    finish_steps || failed=1
-    [ -z "$failed" ] || { echo "== FAILED after $(minutes $SECONDS)" >&2; exit 1; }
+    [[ " ${releases[*]} " != *" $(this_release) "* ]] || here_steps "${tiers[@]}"
+    run_steps "${vars[@]}" || { echo "== FAILED after $(minutes $SECONDS)" >&2; exit 1; }
     echo "== passed in $(minutes $SECONDS): ${releases[*]}${architectures[*]:+, $architectures_release on ${architectures[*]}} (tiers: ${tiers[*]})"
 }
 
@@ -367,8 +295,9 @@ package_command() {
         architectures=("${other_architectures[@]}")
     fi
     install_missing "${package_packages[@]}"
-    start_package_steps "${releases[@]}" -- "${architectures[@]}"
-    finish_steps || exit 1
+    local vars=()
+    package_steps "${releases[@]}" -- "${architectures[@]}"
+    run_steps "${vars[@]}" || exit 1
     ls "$packages_dir"/*/quorvel_*.deb
 }
 

@@ -3,22 +3,32 @@
 # shellcheck shell=bash
 #
 # The list of autopkgtests in debian/tests/control, read once for every script that needs it;
-# sourced by run_autopkgtests.sh, upgrade_test.sh and tests/package/debian_package_test.sh.
+# sourced by run_autopkgtests.sh, upgrade_test.sh and tests/package/debian_package_test.sh,
+# and run by tests/e2e/CMakeLists.txt.
 
 # The tests of control file $1 (- for standard input), in their order, a line each: the name
 # autopkgtest gives the test, then the packages of its Depends, sorted, each once, without
 # versions, architectures or alternatives (the first is kept), blank-separated.
+#   autopkgtest_list [--commands] FILE
+# With --commands: each test's name, a tab and its command (Test-Command, or debian/tests/NAME).
 autopkgtest_list() {
-    awk '
-        function flush() { if (name != "") print name "\t" depends; name = ""; depends = ""; field = "" }
+    local commands=""
+    [ "$1" != --commands ] || { commands=1; shift; }
+    awk -v commands="$commands" '
+        function flush() {
+            if (name != "") print name "\t" (commands ? command : depends)
+            name = ""; command = ""; depends = ""; field = ""
+        }
         /^#/ { next }
         /^$/ { flush(); next }
-        /^Tests:/ { sub(/^Tests: */, ""); name = $1; field = ""; next }
+        /^Tests:/ { sub(/^Tests: */, ""); name = $1; command = "debian/tests/" $1; field = ""; next }
+        /^Test-Command:/ { sub(/^Test-Command: */, ""); command = $0; field = "command"; next }
         /^Features:.*test-name=/ { match($0, /test-name=[^ ,]+/); name = substr($0, RSTART + 10, RLENGTH - 10); next }
         /^Depends:/ { sub(/^Depends: */, ""); depends = $0; field = "depends"; next }
-        /^[ \t]/ { if (field == "depends") depends = depends " " $0; next }
+        /^[ \t]/ { if (field == "depends") depends = depends " " $0; if (field == "command") command = command " " $0; next }
         /^[A-Za-z-]+:/ { field = "" }
         END { flush() }' "$1" | while IFS=$'\t' read -r name depends; do
+            [ -z "$commands" ] || { printf '%s\t%s\n' "$name" "$depends"; continue; }
             echo "$name $(tr ',' '\n' <<<"$depends" | sed 's/|.*//; s/(.*)//; s/\[.*\]//; s/<.*>//' |
                 tr -d ' \t' | grep -v -e '^$' -e '^@' | sort -u | paste -sd' ')"
         done

@@ -56,7 +56,7 @@ keys Return
 wait_window_gone "$window_pid" "About Quorvel" || fail "Enter did not close About"
 
 echo "# closing the main window ends the program while a hidden About exists"
-wait_focus "$main_window" || true
+wait_focus "$main_window" || fail "the main window did not get the focus back"
 wmctrl -i -c "$main_window"
 expect_exit_status 0
 

@@ -204,6 +204,23 @@ measure_about() { # SHOT
     text "About OK (focused)" "$1" 162 414 76 13
 }
 
+# walk NAME KEYS X Y W H [PIXELS]: sends KEYS and waits for the focus mark of the control
+# they move the focus to, in that rectangle: at least PIXELS (or one) of its pixels changed
+# from the last shot ($previous); the shot is $s-main-NAME-focus.png.
+walk() {
+    local name=$1 keys=$2 rect=("${@:3:4}") minimum=${7:-1}
+    # shellcheck disable=SC2086 # the keys are words
+    keys $keys
+    mark_drawn() {
+        local pixels
+        shoot "$main_window" "$s-main-$name-focus.png" &&
+            read -r _ _ _ pixels <<<"$(probe mark "$s-main-$name-focus.png" "$previous" "${rect[@]}")" &&
+            [ "$pixels" -ge "$minimum" ]
+    }
+    wait_until mark_drawn || fail "$scheme: no focus mark on the $name after $keys (${rect[*]})"
+    previous=$s-main-$name-focus.png
+}
+
 run_scheme() {
     scheme=$1
     lowest_text="" lowest_mark="" lowest_edge=""
@@ -224,22 +241,22 @@ run_scheme() {
         [ "$(probe text "$s-main-option-focus.png" 16 $((menu + 344)) 300 20 | cut -d' ' -f1)" != 1.00 ]; }
     wait_until tag_shown || fail "$scheme: no tag in the result panel"
     # The focus walks: option button None, back to the box of the mouse-out statements, back
-    # to its check box, on to Generate, on to Export.
-    local previous=$s-main-option-focus.png step
-    for step in box:shift+Tab check:shift+Tab button:"Tab Tab Tab Tab Tab Tab" after:Tab; do
-        # shellcheck disable=SC2086
-        keys ${step#*:}
-        changed() { shoot "$main_window" "$s-main-${step%%:*}-focus.png" &&
-            ! cmp -s <(convert "$previous" rgb:-) <(convert "$s-main-${step%%:*}-focus.png" rgb:-); }
-        wait_until changed || fail "$scheme: the focus did not move ($step)"
-        previous=$s-main-${step%%:*}-focus.png
-    done
-    mark "option button" "$s-main-option-focus.png" "$s-main-box-focus.png" 296 $((menu + 144)) 153 17
+    # to its check box, on to Generate, on to Export; the rectangles the marks go in.
+    local option="296 $((menu + 144)) 153 17" box="15 $((menu + 239)) 251 21" ring=$((2 * 2 * (249 + 19)))
+    local check="16 $((menu + 184)) 145 13" button="8 $((menu + 416)) 105 25" export="128 $((menu + 416)) 105 25"
+    local previous=$s-main-option-focus.png
+    # shellcheck disable=SC2086 # the keys and rectangles are words
+    walk box shift+Tab $box $ring && walk check shift+Tab $check &&
+        walk button "Tab Tab Tab Tab Tab Tab" $button && walk after Tab $export
+    # shellcheck disable=SC2086
+    mark "option button" "$s-main-option-focus.png" "$s-main-box-focus.png" $option
     # A text box's mark goes round it, at least twice its outline: more than a caret.
-    mark "text box" "$s-main-box-focus.png" "$s-main-check-focus.png" 15 $((menu + 239)) 251 21 \
-        $((2 * 2 * (249 + 19)))
-    mark "check box" "$s-main-check-focus.png" "$s-main-button-focus.png" 16 $((menu + 184)) 145 13
-    mark "button" "$s-main-button-focus.png" "$s-main-after-focus.png" 8 $((menu + 416)) 105 25
+    # shellcheck disable=SC2086
+    mark "text box" "$s-main-box-focus.png" "$s-main-check-focus.png" $box $ring
+    # shellcheck disable=SC2086
+    mark "check box" "$s-main-check-focus.png" "$s-main-button-focus.png" $check
+    # shellcheck disable=SC2086
+    mark "button" "$s-main-button-focus.png" "$s-main-after-focus.png" $button
     mv "$s-main-after-focus.png" "$s-main.png"
     measure_main "$s-main.png"
     main_size=$size
@@ -252,7 +269,7 @@ run_scheme() {
     measure_warning "$s-warning.png" "$(size_of "$warning")"
     keys Return
     wait_window_gone "$window_pid" Attention || fail "$scheme: the warning box stayed"
-    wait_focus "$main_window" || true
+    wait_focus "$main_window" || fail "$scheme: the main window did not get the focus back from the warning"
 
     keys alt+h a
     local about
@@ -262,7 +279,7 @@ run_scheme() {
     measure_about "$s-about.png"
     keys Return
     wait_window_gone "$window_pid" "About Quorvel" || fail "$scheme: About stayed open"
-    wait_focus "$main_window" || true
+    wait_focus "$main_window" || fail "$scheme: the main window did not get the focus back from About"
     keys alt+x
     expect_exit_status 0
     summary+=("$(printf '%-18s lowest text %5s  lowest focus mark %5s  lowest edge %5s  main window %s' "$scheme" "$lowest_text" "$lowest_mark" "$lowest_edge" "$main_size")")

@@ -9,33 +9,48 @@
 #   session.sh SESSION desktop_font_size_e2e.sh   (debian/tests/control names the session)
 set -euo pipefail
 source "$(dirname "$0")/e2e_lib.sh"
+# Under the sanitizers: whole stacks, so that tests/lsan.supp recognises what Qt's KDE theme
+# still holds after the restart for a larger font.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 work=$(mktemp -d)
 shots=${SHOT_DIR:-$work}
 trap 'stop_app; rm -rf "$work"' EXIT
 need import compare
 
-# Shoots both windows as $1-main.png and $1-about.png; shot_sizes holds their sizes.
+# Shoots both windows as $1-main.png and $1-about.png; their sizes in main and about. (Not
+# in a subshell, whose failure would go unseen.)
 shoot_both() {
-    local name=$1
+    local name=$1 window
     start_app
-    import -window "$main_window" "$shots/$1-main.png"
-    local main_size about
-    main_size=$(size_of "$main_window")
+    main=$(size_of "$main_window")
+    # Shot once drawn with the focus in the protocol list, its entry highlighted: 420 pixels
+    # above the bottom at scale 1, where the window is 465 wide.
+    list_focused() {
+        local scale=$((${main%x*} * 1000 / 465))
+        import -window "$main_window" "$shots/$name-main.png" && [ "$(commonest "$shots/$name-main.png" \
+            $((20 * scale / 1000)) $((${main#*x} - 420 * scale / 1000)) $((60 * scale / 1000)) $((8 * scale / 1000)))" = "#000080" ]
+    }
+    wait_until list_focused || fail "$1: the main window was not drawn with the focus in the protocol list"
     keys alt+h a
-    about=$(wait_window "$window_pid" "About Quorvel") || fail "$1: no About window"
+    window=$(wait_window "$window_pid" "About Quorvel") || fail "$1: no About window"
     # The banner is drawn once the window is mapped; wait until the shot holds it.
-    banner_drawn() { import -window "$about" "$shots/$name-about.png" &&
+    banner_drawn() { import -window "$window" "$shots/$name-about.png" &&
         [ "$(pixel "$shots/$name-about.png" 10 10)" != "$(pixel "$shots/$name-about.png" 10 430)" ]; }
     wait_until banner_drawn || fail "$1: the About window was not drawn"
-    shot_sizes="$main_size $(size_of "$about")"
+    about=$(size_of "$window")
     keys Return
     wait_window_gone "$window_pid" "About Quorvel" || fail "$1: About stayed open"
-    wait_focus "$main_window" || true
+    wait_focus "$main_window" || fail "$1: the main window did not get the focus back"
     keys alt+x
     expect_exit_status 0
 }
 
 pixel() { convert "$1" -crop "1x1+$2+$3" -format '%[hex:p{0,0}]' info:; }
+# The commonest colour in rectangle X Y W H of picture $1, as #RRGGBB.
+commonest() {
+    convert "$1" -crop "$4x$5+$2+$3" +repage -format %c histogram:info:- | sort -rn | head -n 1 |
+        grep -oE '#[0-9A-F]{6}'
+}
 
 # A KDE desktop whose kdeglobals holds only the font, or no font at all.
 export XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5
@@ -56,19 +71,21 @@ same_picture() { # A B WHAT
 }
 
 kde_font "$work/kde"
-XDG_CONFIG_HOME=$work/kde shoot_both plain; read -r plain_main plain_about <<<"$shot_sizes"
+XDG_CONFIG_HOME=$work/kde shoot_both plain
+plain_main=$main plain_about=$about
 
 # At KDE's default size nothing changes.
 kde_font "$work/kde10" 10
-XDG_CONFIG_HOME=$work/kde10 shoot_both kde-10pt; read -r main about <<<"$shot_sizes"
+XDG_CONFIG_HOME=$work/kde10 shoot_both kde-10pt
 [ "$main $about" = "$plain_main $plain_about" ] || fail "at 10 points the windows are $main and $about, not $plain_main and $plain_about"
 same_picture "$shots/plain-main.png" "$shots/kde-10pt-main.png" "main window at 10 points"
 same_picture "$shots/plain-about.png" "$shots/kde-10pt-about.png" "About window at 10 points"
 
 # At 1.6 times the default the windows are those of a 1.6 scale factor.
-QT_SCALE_FACTOR=1.6 XDG_CONFIG_HOME=$work/kde shoot_both scale-1.6; read -r scaled_main scaled_about <<<"$shot_sizes"
+QT_SCALE_FACTOR=1.6 XDG_CONFIG_HOME=$work/kde shoot_both scale-1.6
+scaled_main=$main scaled_about=$about
 kde_font "$work/kde16" 16
-XDG_CONFIG_HOME=$work/kde16 shoot_both kde-16pt; read -r main about <<<"$shot_sizes"
+XDG_CONFIG_HOME=$work/kde16 shoot_both kde-16pt
 [ "$main $about" = "$scaled_main $scaled_about" ] ||
     fail "at 16 points the windows are $main and $about, not $scaled_main and $scaled_about as at scale 1.6"
 # In proportion: 1.6 times the client areas (465 wide; About 400 x 442).

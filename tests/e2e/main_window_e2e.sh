@@ -56,7 +56,7 @@ keys alt+v && keys Tab && type_text "it's"
 wait_window "$window_pid" "Error Message" >/dev/null || fail "no Error Message box"
 keys Return
 wait_window_gone "$window_pid" "Error Message" || fail "the Error Message box stayed"
-wait_focus "$main" || true
+wait_focus "$main" || fail "the main window did not get the focus back"
 type_text 'ok' && keys alt+m && type_text 'f()'
 keys shift+Tab shift+Tab shift+Tab && type_text 'x.org' && keys alt+g && keys alt+e
 # The s typed after the apostrophe goes to the open box, which ignores it.

@@ -21,13 +21,13 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 start_app
 keys Tab && type_text 'example.org'
 keys alt+g && keys alt+e
-[ "$(clipboard)" = '<A HREF="example.org"></A>' ] || fail "the session did not compose"
+expect_clipboard '<A HREF="example.org"></A>' "the session's export"
 keys alt+r
 keys alt+h && keys a
 wait_window "$window_pid" "About Quorvel" >/dev/null || fail "no About window"
 keys Return
 wait_window_gone "$window_pid" "About Quorvel" || fail "About stayed open"
-wait_focus "$main_window" || true
+wait_focus "$main_window" || fail "the main window did not get the focus back"
 keys alt+x
 expect_exit_status 0
 

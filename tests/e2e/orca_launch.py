@@ -13,11 +13,10 @@ import sys
 
 import gi
 
-# As /usr/bin/orca does before anything else: where GTK 4's bindings are installed too (a
-# machine with GNOME Shell), Orca's first import of Gdk would otherwise take 4.0.
+# GTK 3's Gdk, as /usr/bin/orca asks for it before it loads Orca's modules: on a machine that
+# also has GTK 4's, one of them would otherwise load that one, and Gtk 3 then fails.
 gi.require_version("Gdk", "3.0")
-
-from orca import debug
+from orca import debug  # noqa: E402
 
 debug.debugLevel = debug.LEVEL_ALL
 if hasattr(debug, "eventDebugLevel"):

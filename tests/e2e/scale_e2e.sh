@@ -27,7 +27,7 @@ wait_until about_is_doubled || fail "About window is $(size_of "$about"), expect
 shoot_to_dir about-window-2x "$about"
 keys Return
 wait_window_gone "$window_pid" "About Quorvel" || fail "About stayed open"
-wait_focus "$main_window" || true
+wait_focus "$main_window" || fail "the main window did not get the focus back"
 keys alt+x
 expect_exit_status 0
 echo "e2e scale factor 2: all checks passed"

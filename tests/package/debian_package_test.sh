@@ -2,9 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Holds the Debian packages built for the release this runs on (packaging/build_packages.sh,
-# through ./quorvel.sh package) to Debian's own QA: lintian on the .changes (source, binary
-# and -dbgsym) with no error, warning or unexplained info tag; hardening-check on the
-# packaged program; the files, the fields and the dependencies of the package.
+# through ./quorvel.sh package, whose step also ran lintian on them) to Debian's own QA:
+# hardening-check on the packaged program; the files, the fields and the dependencies of
+# the package; the autopkgtests passed on them.
 #   debian_package_test.sh SOURCE_DIR VERSION RELEASE_DATE   (the project's, from CMake)
 # QUORVEL_PACKAGES_DIR moves build/packages, as it does for build_packages.sh.
 set -euo pipefail
@@ -54,9 +54,6 @@ for listed in "quorvel_$version.dsc" "quorvel_${version%-*}.orig.tar.xz" "quorve
     grep -q " $listed\$" "$changes" || fail "the .changes does not list $listed"
     [ -f "$dir/$listed" ] || fail "$listed is missing from $dir"
 done
-
-echo "# lintian --pedantic -I -E: no tag that is not overridden, and every override says why"
-"$source_dir/packaging/lintian_check.sh" "$changes" || fail "lintian"
 
 echo "# the autopkgtests passed on these very packages"
 summary="$dir/autopkgtest/summary"

@@ -2,44 +2,25 @@
 # SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# The packages are reproducible: the source package and the binary packages built by
-# packaging/build_packages.sh from two clones of the same commit, at two different paths,
-# are byte for byte the same (the .buildinfo and .changes differ by nature: they record
-# the build's date). Too slow for every test run (two clean-chroot builds per release);
-# run it by hand before a release, as root:
-#   tests/package/reproducible.sh [COMMIT [RELEASE...]]    (HEAD; this machine's release)
+# The binary packages are reproducible, checked the Debian way: reprotest builds the source
+# package that packaging/build_packages.sh made for this machine's release twice here, the
+# second time at another build path, at another time (faketime), in another locale, time
+# zone, umask, home and environment, with another kernel name, number of processors, file
+# order (disorderfs) and host name, and compares the packages byte for byte. (The source
+# package's own bytes are checked by package.debian, which makes it again from the commit.)
+# The build-time tests are left out: they change no byte. Too slow for every test run (two
+# builds); run it by hand before a release, as root, with reprotest, faketime, disorderfs,
+# debhelper and locales-all installed besides the build dependencies:
+#   tests/package/reproducible.sh
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
-commit=${1:-HEAD}
-shift || true
-releases=("$@")
-[ ${#releases[@]} -gt 0 ] || releases=("$(. /etc/os-release && echo "$VERSION_CODENAME")")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-# The clean chroots are shared with the normal builds: they are made once.
-export QUORVEL_CHROOTS_DIR=${QUORVEL_CHROOTS_DIR:-$source_dir/build/chroots}
-
-build_at() { # folder
-    git clone --quiet "$source_dir" "$1"
-    git -C "$1" checkout --quiet "$commit"
-    QUORVEL_PACKAGES_DIR="$1/out" "$1/packaging/build_packages.sh" "${releases[@]}" >/dev/null
-}
-build_at "$work/first-clone"
-build_at "$work/a/much/longer/path/second"
-
-same=0 different=0
-for release in "${releases[@]}"; do
-    for first in "$work/first-clone/out/$release"/*.{dsc,tar.xz,deb}; do
-        second="$work/a/much/longer/path/second/out/$release/$(basename "$first")"
-        if cmp -s "$first" "$second"; then
-            same=$((same + 1))
-            echo "same bytes: $release/$(basename "$first") $(sha256sum <"$first" | cut -c1-16)"
-        else
-            different=$((different + 1))
-            echo "DIFFERENT:  $release/$(basename "$first")" >&2
-        fi
-    done
+release=$(. /etc/os-release && echo "$VERSION_CODENAME")
+for tool in reprotest faketime disorderfs dpkg-buildpackage; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
 done
-echo "$same passed, $different failed"
-[ "$different" -eq 0 ] && [ "$same" -gt 0 ] || { echo "NOT reproducible" >&2; exit 1; }
-echo "reproducible: both builds gave the same bytes"
+dsc=$(ls "${QUORVEL_PACKAGES_DIR:-$source_dir/build/packages}/$release"/quorvel_*.dsc) ||
+    { echo "FAIL: no source package: run packaging/build_packages.sh $release" >&2; exit 1; }
+echo "== reprotest on $dsc"
+# One user for both builds: a second one would need sudo set up for it.
+DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" exec reprotest --min-cpus="$(nproc)" --vary=-user_group \
+    "$dsc" -- null
