@@ -33,7 +33,8 @@ test_packages=(libgtest-dev libbenchmark-dev xvfb xauth openbox mutter kwin-x11 
     xfwm4 weston xwayland qt6-wayland xdotool xclip x11-utils wmctrl imagemagick strace clang
     libclang-rt-dev desktop-file-utils appstream dbus-daemon at-spi2-core python3-pyatspi
     lintian devscripts binutils reuse man-db orca speech-dispatcher procps time
-    qt6-gtk-platformtheme kwin-wayland wl-clipboard sway)
+    qt6-gtk-platformtheme kwin-wayland wl-clipboard sway libxcb-xtest0-dev libxcb-xfixes0-dev
+    libxcb-damage0-dev)
 
 usage() {
     echo "usage: $0 run | test | package | install" >&2
@@ -118,6 +119,7 @@ labels_for() {
         case $preset:$tier in
             sanitize:package | sanitize:fuzz | fuzz:ui | fuzz:e2e | fuzz:package | fuzz:unit) ;;
             default:fuzz) ;;
+            default:e2e) picked+=(e2e bench) ;; # the gate of bench/: the real window, as e2e
             # The widget tier's pictures and caption measures, which the package build leaves out.
             *:ui) picked+=(ui look) ;;
             *) picked+=("$tier") ;;

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <limits>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -26,7 +27,11 @@ int main(int argc, char** argv) {
     auto* column = new QVBoxLayout(&window);
     column->setMenuBar(new QMenuBar(&window));
     const auto add = [column](QWidget* widget) { column->addWidget(widget); return widget; };
-    const auto box = [&add] { return static_cast<QLineEdit*>(add(new QLineEdit)); };
+    const auto box = [&add] {
+        auto* line = static_cast<QLineEdit*>(add(new QLineEdit));
+        line->setMaxLength(std::numeric_limits<int>::max()); // no limit of 32767, as in the form
+        return line;
+    };
     const auto buddy = [&add](const char* caption, QLineEdit* line) {
         static_cast<QLabel*>(add(new QLabel(QString::fromUtf8(caption))))->setBuddy(line);
     };

@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -46,9 +47,10 @@ using namespace std::chrono_literals;
 
 // Any one effect may take this long on a loaded machine before the run gives up.
 constexpr auto kDeadline = 180s;
-// A program at rest has slept and drawn nothing for this long (the programs' cursors do not
-// blink).
-constexpr auto kQuiet = 150ms;
+// A program at rest has used less processor time than this in this long (the programs'
+// cursors do not blink).
+constexpr auto kRest = 150ms;
+constexpr auto kRestWork = 2ms;
 // More pixels than a text cursor or a focus frame's corner: the command's own drawing.
 constexpr long kChangedPixels = 40;
 
@@ -222,30 +224,32 @@ public:
     }
 
     // Watching process `pid` and its window: a picture of the window, DAMAGE reporting
-    // drawing on it, and whether the process's main thread is at work.
+    // drawing on it, and the processor time of the process's main thread.
     void Watch(xcb_window_t window, pid_t pid) {
         if (damage_ != XCB_NONE) xcb_damage_destroy(connection_, damage_);
         damage_ = xcb_generate_id(connection_);
         xcb_damage_create(connection_, damage_, window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
         watched_ = window;
-        stat_ = "/proc/" + std::to_string(pid) + "/stat";
+        schedstat_ = "/proc/" + std::to_string(pid) + "/schedstat";
     }
-    // Waits until the program is at rest: its main thread asleep and its window drawing
-    // nothing for a while. Keeps the window's picture; returns when the rest began.
+    // Waits until the program is at rest: its main thread has used next to no processor
+    // time for a while (a timer that redraws a button does not count). Keeps the window's
+    // picture; returns when the rest began.
     Clock::time_point Settle() {
         const auto deadline = Clock::now() + kDeadline;
-        auto rest = Clock::now();
-        xcb_damage_subtract(connection_, damage_, XCB_NONE, XCB_NONE);
+        std::deque<std::pair<Clock::time_point, std::chrono::nanoseconds>> samples;
         for (;;) {
-            const bool drew = NextEvent(2ms, [this](const xcb_generic_event_t* event) { return IsDamage(event); });
-            const auto now = Clock::now();
-            if (drew) xcb_damage_subtract(connection_, damage_, XCB_NONE, XCB_NONE);
-            if (drew || !Asleep()) rest = now;
-            if (now - rest >= kQuiet) break;
-            if (now > deadline) throw Failure("the program never came to rest");
+            NextEvent(2ms, [](const xcb_generic_event_t*) { return false; });
+            samples.emplace_back(Clock::now(), MainThreadTime());
+            while (samples.size() > 2 && samples.back().first - samples[1].first >= kRest) samples.pop_front();
+            const auto& [since, used] = samples.front();
+            if (samples.back().first - since >= kRest && samples.back().second - used < kRestWork) {
+                xcb_damage_subtract(connection_, damage_, XCB_NONE, XCB_NONE);
+                before_ = Picture();
+                return since;
+            }
+            if (Clock::now() > deadline) throw Failure("the program never came to rest");
         }
-        before_ = Picture();
-        return rest;
     }
     // Waits until the watched window draws a picture that differs from the kept one in at
     // least `pixels` pixels (0: until it draws at all).
@@ -319,13 +323,12 @@ private:
         xcb_test_fake_input(connection_, type, code->second, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     }
 
-    // The main thread waits (state S in /proc/PID/stat), or the process has ended.
-    bool Asleep() const {
-        std::ifstream stat(stat_);
-        std::string line;
-        if (!std::getline(stat, line)) return true;
-        const std::size_t after_name = line.rfind(") ");
-        return after_name == std::string::npos || line[after_name + 2] != 'R';
+    // The processor time the program's main thread has used so far.
+    std::chrono::nanoseconds MainThreadTime() const {
+        std::ifstream schedstat(schedstat_);
+        long long ns = 0;
+        schedstat >> ns;
+        return std::chrono::nanoseconds(ns);
     }
 
     bool IsDamage(const xcb_generic_event_t* event) const {
@@ -367,7 +370,7 @@ private:
     uint8_t damage_event_ = 0, xfixes_event_ = 0;
     xcb_damage_damage_t damage_ = XCB_NONE;
     xcb_window_t watched_ = XCB_NONE;
-    std::string stat_;
+    std::string schedstat_;
     std::vector<uint32_t> before_;
     std::map<xcb_keysym_t, xcb_keycode_t> keycodes_;
 };
@@ -498,8 +501,11 @@ private:
 
     template <typename Done> static void ReadUntil(const char* what, Done done) {
         const auto deadline = Clock::now() + kDeadline;
-        while (!done(ReadClipboard())) {
-            if (Clock::now() > deadline) throw Failure(std::string("gave up waiting for ") + what);
+        for (ClipboardRead got; !done(got = ReadClipboard());) {
+            if (Clock::now() > deadline) {
+                throw Failure(std::string("gave up waiting for ") + what + ": xclip read " +
+                              std::to_string(got.bytes) + " bytes" + (got.whole ? "" : " and failed"));
+            }
         }
     }
 
@@ -656,7 +662,13 @@ int main(int argc, char** argv) {
                 for (int run = 0; run < options.runs; ++run) {
                     for (std::size_t i = 0; i < count; ++i) {
                         const Program& program = options.programs[(run + i) % count];
-                        for (const auto& [command, ms] : bench.Run(program, layout, bytes)) {
+                        Times times;
+                        try {
+                            times = bench.Run(program, layout, bytes);
+                        } catch (const Failure& failure) {
+                            throw Failure(program.name + ", " + SizeName(bytes) + " in " + Name(layout) + ": " + failure.what());
+                        }
+                        for (const auto& [command, ms] : times) {
                             samples[command][program.name].push_back(ms);
                         }
                     }
