@@ -2,15 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The window's commands timed in the real program on a real X server, each from the key
-// press (sent by XTEST) to its visible effect: the window's pixels changed (DAMAGE, then the
+// press (sent by XTEST) to its visible effect -- the window's pixels changed (DAMAGE, then the
 // picture compared with the one before the key), the clipboard read whole by xclip after
-// its owner changed (XFIXES), a window mapped or unmapped. Quorvel, the previous release and
+// its owner changed (XFIXES), a window mapped or unmapped -- and on until the program is at
+// rest again, so that work left over after the effect counts for its key. Quorvel, the previous release and
 // the floor programs run in turn, a fresh start each run, and the table shows medians and
 // ratios. Run inside an X session with a window manager (tests/e2e/session.sh openbox):
 //   window_bench --quorvel PATH [--previous PATH] [--widgets PATH] [--clipboard PATH]
 //                [--sizes 1K,64K,1M,10M] [--layouts one,spread] [--runs N] [--gate RATIO]
 // With --gate, it fails when a command of Quorvel is more than RATIO times slower than the
-// previous release's, both in the medians and in the fastest runs.
+// previous release's, both in its main thread's processor time and in the fastest runs.
 
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
@@ -86,6 +87,11 @@ public:
         }
     }
     pid_t Pid() const { return pid_; }
+    // Waits until the process has ended, leaving it to be waited for (its figures readable).
+    void WaitEnded() const {
+        siginfo_t info;
+        waitid(P_PID, pid_, &info, WEXITED | WNOWAIT);
+    }
     int Wait() {
         int status = 0;
         waitpid(pid_, &status, 0);
@@ -153,7 +159,9 @@ public:
     Display& operator=(const Display&) = delete;
     ~Display() { xcb_disconnect(connection_); }
 
-    // Presses and releases the key; returns the moment it went out.
+    // Presses and releases the key; returns the moment it went out. The modifiers go up
+    // first, as a quick hand often lets go, so the letter's release reaches the focused box
+    // as a plain key release.
     Clock::time_point Press(const Key& key) {
         for (xcb_keysym_t modifier : key.modifiers) Fake(XCB_KEY_PRESS, modifier);
         Fake(XCB_KEY_PRESS, key.symbol);
@@ -232,10 +240,22 @@ public:
         watched_ = window;
         schedstat_ = "/proc/" + std::to_string(pid) + "/schedstat";
     }
+    // The processor time the program's main thread has used so far.
+    std::chrono::nanoseconds MainThreadTime() const {
+        std::ifstream schedstat(schedstat_);
+        long long ns = 0;
+        schedstat >> ns;
+        return std::chrono::nanoseconds(ns);
+    }
+
     // Waits until the program is at rest: its main thread has used next to no processor
     // time for a while (a timer that redraws a button does not count). Keeps the window's
-    // picture; returns when the rest began.
-    Clock::time_point Settle() {
+    // picture; returns when the rest began and the main thread's time used by then.
+    struct Rest {
+        Clock::time_point when;
+        std::chrono::nanoseconds work;
+    };
+    Rest Settle() {
         const auto deadline = Clock::now() + kDeadline;
         std::deque<std::pair<Clock::time_point, std::chrono::nanoseconds>> samples;
         for (;;) {
@@ -246,7 +266,7 @@ public:
             if (samples.back().first - since >= kRest && samples.back().second - used < kRestWork) {
                 xcb_damage_subtract(connection_, damage_, XCB_NONE, XCB_NONE);
                 before_ = Picture();
-                return since;
+                return {since, used};
             }
             if (Clock::now() > deadline) throw Failure("the program never came to rest");
         }
@@ -321,14 +341,6 @@ private:
         const auto code = keycodes_.find(symbol);
         if (code == keycodes_.end()) throw Failure("no key for keysym " + std::to_string(symbol));
         xcb_test_fake_input(connection_, type, code->second, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    }
-
-    // The processor time the program's main thread has used so far.
-    std::chrono::nanoseconds MainThreadTime() const {
-        std::ifstream schedstat(schedstat_);
-        long long ns = 0;
-        schedstat >> ns;
-        return std::chrono::nanoseconds(ns);
     }
 
     bool IsDamage(const xcb_generic_event_t* event) const {
@@ -409,7 +421,18 @@ struct Program {
     Kind kind;
 };
 
-using Times = std::map<std::string, double>; // command -> ms
+// What a command took: ms from the key to the program at rest (for Exit: to its window
+// gone), and ms of processor time its main thread used meanwhile.
+struct Measure {
+    double wall = 0;
+    std::optional<double> work;
+    Measure& operator+=(const Measure& other) {
+        wall += other.wall;
+        work = work.value_or(0) + other.work.value_or(0);
+        return *this;
+    }
+};
+using Times = std::map<std::string, Measure>; // by command
 
 class Bench {
 public:
@@ -457,9 +480,12 @@ public:
                 display_.WaitFocus(main);
             });
         }
+        const auto work = display_.MainThreadTime();
         const auto exit_pressed = display_.Press(Alt('x'));
         display_.WaitGone(main, "the main window to go");
-        times["Exit"] = Ms(Clock::now() - exit_pressed);
+        times["Exit"].wall = Ms(Clock::now() - exit_pressed);
+        child.WaitEnded();
+        times["Exit"].work = Ms(display_.MainThreadTime() - work);
         child.Wait();
         return times;
     }
@@ -467,15 +493,17 @@ public:
 private:
     // From `key`, pressed on the program at rest, through `effect` (waiting for what the key
     // shows) until the program is at rest again: what the key costs it, all told.
-    template <typename Effect> double Time(const Key& key, Effect effect) {
+    template <typename Effect> Measure Time(const Key& key, Effect effect) {
+        const auto work = display_.MainThreadTime();
         const auto pressed = display_.Press(key);
         effect();
-        return Ms(display_.Settle() - pressed);
+        const auto rest = display_.Settle();
+        return {Ms(rest.when - pressed), Ms(rest.work - work)};
     }
 
     // Pastes each box's text in, each time from another program's clipboard, as a user does.
-    double PasteInto(const std::vector<Box>& boxes) {
-        double ms = 0;
+    Measure PasteInto(const std::vector<Box>& boxes) {
+        Measure sum;
         int piece = 0;
         for (const Box& box : boxes) {
             for (const Key& key : box.keys) display_.Press(key);
@@ -484,9 +512,9 @@ private:
             Child({"xclip", "-i", "-selection", "clipboard", "-t", "UTF8_STRING", file.string()}).Wait();
             display_.WaitClipboardOwner("xclip to take the clipboard");
             display_.Settle();
-            ms += Time({{kControl}, 'v'}, [this] { display_.WaitChanged("the pasted text", kChangedPixels); });
+            sum += Time({{kControl}, 'v'}, [this] { display_.WaitChanged("the pasted text", kChangedPixels); });
         }
-        return ms;
+        return sum;
     }
 
     // The tag the clipboard floor puts on the clipboard: about what the form composes.
@@ -511,6 +539,19 @@ private:
 
     Display display_;
     std::filesystem::path work_;
+};
+
+// The texts pasted in, written as files for xclip; removed with all in them.
+struct TemporaryFolder {
+    TemporaryFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "window_bench.XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw Failure("no temporary folder");
+        path = pattern;
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder() { std::filesystem::remove_all(path); }
+    std::filesystem::path path;
 };
 
 struct Options {
@@ -578,60 +619,91 @@ Options Parse(int argc, char** argv) {
     return options;
 }
 
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// A command's runs: the median and the fastest of the times, and the median of the main
+// thread's processor time, if measured.
 struct Summary {
     double median;
     double fastest;
+    std::optional<double> work;
 };
-Summary Summarise(std::vector<double> samples) {
-    std::sort(samples.begin(), samples.end());
-    const std::size_t n = samples.size();
-    return {n % 2 ? samples[n / 2] : (samples[n / 2 - 1] + samples[n / 2]) / 2, samples[0]};
+Summary Summarise(const std::vector<Measure>& runs) {
+    std::vector<double> walls, works;
+    for (const Measure& run : runs) {
+        walls.push_back(run.wall);
+        if (run.work) works.push_back(*run.work);
+    }
+    return {Median(walls), *std::min_element(walls.begin(), walls.end()),
+            works.empty() ? std::nullopt : std::optional(Median(works))};
+}
+
+// The gate, where a loaded machine's delays fall at random on either program: slower both in
+// the main thread's processor time (medians) and in the fastest runs; a command without the
+// former, in the median and fastest times.
+bool SlowerThan(const Summary& ours, const Summary& theirs, double ratio) {
+    const bool slowest_too = ours.fastest > ratio * theirs.fastest;
+    if (ours.work && theirs.work) return slowest_too && *ours.work > ratio * *theirs.work;
+    return slowest_too && ours.median > ratio * theirs.median;
 }
 
 const char* kCommands[] = {"paste", "key typed", "Generate", "Export", "Reset, Export",
                            "About opens", "About closes", "Exit"};
 
-// Prints the table of one size and layout; returns the commands that fail the gate.
-int Report(const Options& options, std::size_t bytes, Layout layout,
-           const std::map<std::string, std::map<std::string, std::vector<double>>>& samples) {
+using Samples = std::map<std::string, std::map<std::string, std::vector<Measure>>>; // command, program
+
+// Prints the table of one size and layout; returns the number of commands that fail the gate.
+int Report(const Options& options, std::size_t bytes, Layout layout, const Samples& samples) {
     int failures = 0;
+    const auto previous = std::find_if(options.programs.begin(), options.programs.end(),
+                                       [](const Program& program) { return program.name == "previous"; });
     std::printf("\n%s in %s: median ms of %d runs (fastest)\n%-14s", SizeName(bytes).c_str(), Name(layout),
                 options.runs, "");
     for (const Program& program : options.programs) std::printf(" %18s", program.name.c_str());
     for (std::size_t i = 1; i < options.programs.size(); ++i) {
-        std::printf(" %9s", ("Q/" + options.programs[i].name.substr(0, 7)).c_str());
+        std::printf(" %11s", ("Q/" + options.programs[i].name).c_str());
     }
+    if (previous != options.programs.end()) std::printf(" %21s", "Q/previous processor");
     std::printf("\n");
     for (const char* command : kCommands) {
         const auto& of_command = samples.at(command);
         const auto ours = of_command.find("Quorvel");
         if (ours == of_command.end()) continue;
         const Summary quorvel = Summarise(ours->second);
+        const auto summary_of = [&of_command](const Program& program) {
+            const auto found = of_command.find(program.name);
+            return found == of_command.end() ? std::nullopt : std::optional(Summarise(found->second));
+        };
         std::printf("%-14s", command);
         for (const Program& program : options.programs) {
-            const auto found = of_command.find(program.name);
-            if (found == of_command.end()) {
+            if (const auto summary = summary_of(program)) {
+                std::printf(" %9.1f (%6.1f)", summary->median, summary->fastest);
+            } else {
                 std::printf(" %18s", "-");
-                continue;
             }
-            const Summary summary = Summarise(found->second);
-            std::printf(" %9.1f (%6.1f)", summary.median, summary.fastest);
         }
         for (std::size_t i = 1; i < options.programs.size(); ++i) {
-            const auto found = of_command.find(options.programs[i].name);
-            if (found == of_command.end()) {
-                std::printf(" %9s", "-");
-                continue;
+            if (const auto other = summary_of(options.programs[i])) {
+                std::printf(" %10.2fx", quorvel.median / other->median);
+            } else {
+                std::printf(" %11s", "-");
             }
-            const Summary other = Summarise(found->second);
-            std::printf(" %8.2fx", quorvel.median / other.median);
-            if (options.gate && options.programs[i].name == "previous" &&
-                quorvel.median > *options.gate * other.median &&
-                quorvel.fastest > *options.gate * other.fastest) {
-                std::fprintf(stderr, "FAIL: %s, %s in %s: %.1f ms against the previous release's %.1f "
-                             "(fastest %.1f against %.1f), more than %.2fx\n", command,
-                             SizeName(bytes).c_str(), Name(layout), quorvel.median, other.median,
-                             quorvel.fastest, other.fastest, *options.gate);
+        }
+        if (previous != options.programs.end()) {
+            const auto other = summary_of(*previous);
+            if (other && quorvel.work && other->work) {
+                std::printf(" %6.1f / %6.1f %5.2fx", *quorvel.work, *other->work, *quorvel.work / *other->work);
+            }
+            if (options.gate && other && SlowerThan(quorvel, *other, *options.gate)) {
+                std::fprintf(stderr, "FAIL: %s, %s in %s: more than %.2fx the previous release's: "
+                             "%.1f ms against %.1f (fastest %.1f against %.1f; processor %.1f against %.1f)\n",
+                             command, SizeName(bytes).c_str(), Name(layout), *options.gate, quorvel.median,
+                             other->median, quorvel.fastest, other->fastest, quorvel.work.value_or(0),
+                             other->work.value_or(0));
                 ++failures;
             }
         }
@@ -646,16 +718,13 @@ int Report(const Options& options, std::size_t bytes, Layout layout,
 int main(int argc, char** argv) {
     try {
         const Options options = Parse(argc, argv);
-        char pattern[] = "/tmp/window_bench.XXXXXX";
-        const char* made = mkdtemp(pattern);
-        if (!made) throw Failure("no temporary folder");
-        const std::filesystem::path work(made);
-        Bench bench(work);
+        const TemporaryFolder work;
+        Bench bench(work.path);
         int failures = 0;
         const std::size_t count = options.programs.size();
         for (const std::size_t bytes : options.sizes) {
             for (const Layout layout : options.layouts) {
-                std::map<std::string, std::map<std::string, std::vector<double>>> samples; // command, program
+                Samples samples;
                 for (const char* command : kCommands) samples[command];
                 // In turn, each run starting with the next program, so that a slow spell of
                 // the machine falls on every program alike.
@@ -668,15 +737,14 @@ int main(int argc, char** argv) {
                         } catch (const Failure& failure) {
                             throw Failure(program.name + ", " + SizeName(bytes) + " in " + Name(layout) + ": " + failure.what());
                         }
-                        for (const auto& [command, ms] : times) {
-                            samples[command][program.name].push_back(ms);
+                        for (const auto& [command, measure] : times) {
+                            samples[command][program.name].push_back(measure);
                         }
                     }
                 }
                 failures += Report(options, bytes, layout, samples);
             }
         }
-        std::filesystem::remove_all(work);
         if (failures > 0) {
             std::fprintf(stderr, "FAIL: %d commands more than %.2fx slower than the previous release\n",
                          failures, *options.gate);
