@@ -26,7 +26,10 @@ int main(int argc, char** argv) {
     window.setFixedSize(465, 470);
     auto* column = new QVBoxLayout(&window);
     column->setMenuBar(new QMenuBar(&window));
-    const auto add = [column](QWidget* widget) { column->addWidget(widget); return widget; };
+    const auto add = [column](QWidget* widget) {
+        column->addWidget(widget);
+        return widget;
+    };
     const auto box = [&add] {
         auto* line = static_cast<QLineEdit*>(add(new QLineEdit));
         line->setMaxLength(std::numeric_limits<int>::max()); // no limit of 32767, as in the form
@@ -70,7 +73,8 @@ int main(int argc, char** argv) {
     });
     on("Alt+E", [=] { QGuiApplication::clipboard()->setText(panel->text()); });
     on("Alt+R", [=] {
-        for (QLineEdit* line : {address, over, out, between}) line->clear();
+        for (QLineEdit* line : {address, over, out, between})
+            line->clear();
         panel->clear();
         address->setFocus();
     });

@@ -5,24 +5,13 @@
 // press (sent by XTEST) to its visible effect -- the window's pixels changed (DAMAGE, then the
 // picture compared with the one before the key), the clipboard read whole by xclip after
 // its owner changed (XFIXES), a window mapped or unmapped -- and on until the program is at
-// rest again, so that work left over after the effect counts for its key. Quorvel, the previous release and
-// the floor programs run in turn, a fresh start each run, and the table shows medians and
-// ratios. Run inside an X session with a window manager (tests/e2e/session.sh openbox):
+// rest again, so that work left over after the effect counts for its key. Quorvel, the previous
+// release and the floor programs run in turn, a fresh start each run, and the table shows medians
+// and ratios. Run inside an X session with a window manager (tests/e2e/session.sh openbox):
 //   window_bench --quorvel PATH [--previous PATH] [--widgets PATH] [--clipboard PATH]
 //                [--sizes 1K,64K,1M,10M] [--layouts one,spread] [--runs N] [--gate RATIO]
 // With --gate, it fails when a command of Quorvel is more than RATIO times slower than the
 // previous release's, both in its main thread's processor time and in the fastest runs.
-
-#include <xcb/damage.h>
-#include <xcb/xcb.h>
-#include <xcb/xfixes.h>
-#include <xcb/xtest.h>
-
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -35,9 +24,18 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
 #include <stdexcept>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+#include <xcb/xfixes.h>
+#include <xcb/xtest.h>
 
 extern char** environ;
 
@@ -60,23 +58,30 @@ struct Failure : std::runtime_error {
 };
 
 template <typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
-template <typename T> Reply<T> Own(T* reply) { return Reply<T>(reply, &std::free); }
+template <typename T> Reply<T> Own(T* reply) {
+    return Reply<T>(reply, &std::free);
+}
 
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 // One child process, ended (and waited for) when this goes away.
 class Child {
 public:
     Child(const std::vector<std::string>& argv, int stdout_fd = -1) {
         std::vector<char*> args;
-        for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+        for (const std::string& arg : argv)
+            args.push_back(const_cast<char*>(arg.c_str()));
         args.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        if (stdout_fd >= 0) posix_spawn_file_actions_adddup2(&actions, stdout_fd, STDOUT_FILENO);
+        if (stdout_fd >= 0)
+            posix_spawn_file_actions_adddup2(&actions, stdout_fd, STDOUT_FILENO);
         const int error = posix_spawnp(&pid_, args[0], &actions, nullptr, args.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
-        if (error != 0) throw Failure("cannot start " + argv[0] + ": " + std::strerror(error));
+        if (error != 0)
+            throw Failure("cannot start " + argv[0] + ": " + std::strerror(error));
     }
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
@@ -110,12 +115,14 @@ struct ClipboardRead {
 };
 ClipboardRead ReadClipboard() {
     int fds[2];
-    if (pipe(fds) != 0) throw Failure("no pipe");
+    if (pipe(fds) != 0)
+        throw Failure("no pipe");
     Child xclip({"xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING"}, fds[1]);
     close(fds[1]);
     ClipboardRead read_back;
     char buffer[1 << 16];
-    for (ssize_t got; (got = read(fds[0], buffer, sizeof buffer)) > 0;) read_back.bytes += got;
+    for (ssize_t got; (got = read(fds[0], buffer, sizeof buffer)) > 0;)
+        read_back.bytes += got;
     close(fds[0]);
     read_back.whole = xclip.Wait() == 0;
     return read_back;
@@ -126,25 +133,35 @@ struct Key {
     xcb_keysym_t symbol;
 };
 constexpr xcb_keysym_t kAlt = 0xffe9, kControl = 0xffe3, kTab = 0xff09, kEscape = 0xff1b;
-Key Alt(char letter) { return {{kAlt}, static_cast<xcb_keysym_t>(letter)}; }
-Key Plain(xcb_keysym_t symbol) { return {{}, symbol}; }
+Key Alt(char letter) {
+    return {{kAlt}, static_cast<xcb_keysym_t>(letter)};
+}
+Key Plain(xcb_keysym_t symbol) {
+    return {{}, symbol};
+}
 
 // The display: keys sent, windows found, pictures compared, the clipboard's owner watched.
 class Display {
 public:
-    Display() : connection_(xcb_connect(nullptr, nullptr)) {
-        if (xcb_connection_has_error(connection_)) throw Failure("cannot open the display");
+    Display()
+        : connection_(xcb_connect(nullptr, nullptr)) {
+        if (xcb_connection_has_error(connection_))
+            throw Failure("cannot open the display");
         root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
         const auto need = [this](const xcb_extension_t* extension, const char* name) {
-            const auto* data = xcb_get_extension_data(connection_, const_cast<xcb_extension_t*>(extension));
-            if (!data || !data->present) throw Failure(std::string("the X server has no ") + name);
+            const auto* data =
+                xcb_get_extension_data(connection_, const_cast<xcb_extension_t*>(extension));
+            if (!data || !data->present)
+                throw Failure(std::string("the X server has no ") + name);
             return data->first_event;
         };
         need(&xcb_test_id, "XTEST");
         damage_event_ = need(&xcb_damage_id, "DAMAGE");
         xfixes_event_ = need(&xcb_xfixes_id, "XFIXES");
-        std::free(xcb_damage_query_version_reply(connection_, xcb_damage_query_version(connection_, 1, 1), nullptr));
-        std::free(xcb_xfixes_query_version_reply(connection_, xcb_xfixes_query_version(connection_, 5, 0), nullptr));
+        std::free(xcb_damage_query_version_reply(
+            connection_, xcb_damage_query_version(connection_, 1, 1), nullptr));
+        std::free(xcb_xfixes_query_version_reply(
+            connection_, xcb_xfixes_query_version(connection_, 5, 0), nullptr));
         clipboard_ = Atom("CLIPBOARD");
         client_list_ = Atom("_NET_CLIENT_LIST");
         wm_pid_ = Atom("_NET_WM_PID");
@@ -163,9 +180,11 @@ public:
     // first, as a quick hand often lets go, so the letter's release reaches the focused box
     // as a plain key release.
     Clock::time_point Press(const Key& key) {
-        for (xcb_keysym_t modifier : key.modifiers) Fake(XCB_KEY_PRESS, modifier);
+        for (xcb_keysym_t modifier : key.modifiers)
+            Fake(XCB_KEY_PRESS, modifier);
         Fake(XCB_KEY_PRESS, key.symbol);
-        for (xcb_keysym_t modifier : key.modifiers) Fake(XCB_KEY_RELEASE, modifier);
+        for (xcb_keysym_t modifier : key.modifiers)
+            Fake(XCB_KEY_RELEASE, modifier);
         Fake(XCB_KEY_RELEASE, key.symbol);
         xcb_flush(connection_);
         return Clock::now();
@@ -187,11 +206,13 @@ public:
     }
 
     // Waits for a window of `pid` that is not in `known`, mapped; returns it.
-    xcb_window_t WaitNewWindow(pid_t pid, const std::vector<xcb_window_t>& known, const char* what) {
+    xcb_window_t WaitNewWindow(pid_t pid, const std::vector<xcb_window_t>& known,
+                               const char* what) {
         xcb_window_t window = XCB_NONE;
         Until(what, [&](const xcb_generic_event_t*) {
             for (xcb_window_t candidate : WindowsOf(pid)) {
-                if (std::find(known.begin(), known.end(), candidate) == known.end()) window = candidate;
+                if (std::find(known.begin(), known.end(), candidate) == known.end())
+                    window = candidate;
             }
             return window != XCB_NONE;
         });
@@ -212,7 +233,8 @@ public:
     // Waits for a menu (an override-redirect window) to be mapped.
     void WaitMenu() {
         Until("a menu to open", [&](const xcb_generic_event_t* event) {
-            if (!event || (event->response_type & 0x7f) != XCB_MAP_NOTIFY) return false;
+            if (!event || (event->response_type & 0x7f) != XCB_MAP_NOTIFY)
+                return false;
             return reinterpret_cast<const xcb_map_notify_event_t*>(event)->override_redirect != 0;
         });
     }
@@ -220,21 +242,28 @@ public:
     void WaitFocus(xcb_window_t window) {
         const auto asked = Clock::now();
         bool set = false;
-        Until("the window to take the focus", [&](const xcb_generic_event_t*) {
-            auto focus = Own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
-            if (focus && focus->focus == window) return true;
-            if (!set && Clock::now() - asked > 1s) { // no window manager gave it: plain X does
-                xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
-                set = true;
-            }
-            return false;
-        }, 10ms);
+        Until(
+            "the window to take the focus",
+            [&](const xcb_generic_event_t*) {
+                auto focus = Own(xcb_get_input_focus_reply(
+                    connection_, xcb_get_input_focus(connection_), nullptr));
+                if (focus && focus->focus == window)
+                    return true;
+                if (!set && Clock::now() - asked > 1s) { // no window manager gave it: plain X does
+                    xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_POINTER_ROOT, window,
+                                        XCB_CURRENT_TIME);
+                    set = true;
+                }
+                return false;
+            },
+            10ms);
     }
 
     // Watching process `pid` and its window: a picture of the window, DAMAGE reporting
     // drawing on it, and the processor time of the process's main thread.
     void Watch(xcb_window_t window, pid_t pid) {
-        if (damage_ != XCB_NONE) xcb_damage_destroy(connection_, damage_);
+        if (damage_ != XCB_NONE)
+            xcb_damage_destroy(connection_, damage_);
         damage_ = xcb_generate_id(connection_);
         xcb_damage_create(connection_, damage_, window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
         watched_ = window;
@@ -261,14 +290,16 @@ public:
         for (;;) {
             NextEvent(2ms, [](const xcb_generic_event_t*) { return false; });
             samples.emplace_back(Clock::now(), MainThreadTime());
-            while (samples.size() > 2 && samples.back().first - samples[1].first >= kRest) samples.pop_front();
+            while (samples.size() > 2 && samples.back().first - samples[1].first >= kRest)
+                samples.pop_front();
             const auto& [since, used] = samples.front();
             if (samples.back().first - since >= kRest && samples.back().second - used < kRestWork) {
                 xcb_damage_subtract(connection_, damage_, XCB_NONE, XCB_NONE);
                 before_ = Picture();
                 return {since, used};
             }
-            if (Clock::now() > deadline) throw Failure("the program never came to rest");
+            if (Clock::now() > deadline)
+                throw Failure("the program never came to rest");
         }
     }
     // Waits until the watched window draws a picture that differs from the kept one in at
@@ -276,12 +307,14 @@ public:
     Clock::time_point WaitChanged(const char* what, long pixels) {
         Clock::time_point when;
         Until(what, [&](const xcb_generic_event_t* event) {
-            if (!event || !IsDamage(event)) return false;
+            if (!event || !IsDamage(event))
+                return false;
             when = Clock::now();
             xcb_damage_subtract(connection_, damage_, XCB_NONE, XCB_NONE);
             const std::vector<uint32_t> now = Picture();
             long changed = now.size() == before_.size() ? 0 : pixels;
-            for (std::size_t i = 0; i < now.size() && i < before_.size(); ++i) changed += now[i] != before_[i];
+            for (std::size_t i = 0; i < now.size() && i < before_.size(); ++i)
+                changed += now[i] != before_[i];
             return changed >= pixels;
         });
         return when;
@@ -292,7 +325,8 @@ public:
         Clock::time_point when;
         Until(what, [&](const xcb_generic_event_t* event) {
             when = Clock::now();
-            return event && (event->response_type & 0x7f) == xfixes_event_ + XCB_XFIXES_SELECTION_NOTIFY;
+            return event &&
+                   (event->response_type & 0x7f) == xfixes_event_ + XCB_XFIXES_SELECTION_NOTIFY;
         });
         return when;
     }
@@ -301,27 +335,32 @@ private:
     xcb_atom_t Atom(const char* name) {
         auto reply = Own(xcb_intern_atom_reply(
             connection_, xcb_intern_atom(connection_, 0, std::strlen(name), name), nullptr));
-        if (!reply) throw Failure(std::string("no atom ") + name);
+        if (!reply)
+            throw Failure(std::string("no atom ") + name);
         return reply->atom;
     }
 
     std::vector<uint32_t> Property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type) {
         auto reply = Own(xcb_get_property_reply(
             connection_, xcb_get_property(connection_, 0, window, name, type, 0, 4096), nullptr));
-        if (!reply || reply->format != 32) return {};
+        if (!reply || reply->format != 32)
+            return {};
         const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
         return {values, values + xcb_get_property_value_length(reply.get()) / 4};
     }
 
     std::vector<uint32_t> Picture() {
-        auto geometry = Own(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, watched_), nullptr));
-        if (!geometry) throw Failure("the watched window has gone");
-        auto image = Own(xcb_get_image_reply(
-            connection_,
-            xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, watched_, 0, 0, geometry->width,
-                          geometry->height, ~0u),
-            nullptr));
-        if (!image) return {};
+        auto geometry = Own(
+            xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, watched_), nullptr));
+        if (!geometry)
+            throw Failure("the watched window has gone");
+        auto image =
+            Own(xcb_get_image_reply(connection_,
+                                    xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, watched_,
+                                                  0, 0, geometry->width, geometry->height, ~0u),
+                                    nullptr));
+        if (!image)
+            return {};
         const auto* data = reinterpret_cast<const uint32_t*>(xcb_get_image_data(image.get()));
         return {data, data + xcb_get_image_data_length(image.get()) / 4};
     }
@@ -330,7 +369,8 @@ private:
         const xcb_setup_t* setup = xcb_get_setup(connection_);
         const int count = setup->max_keycode - setup->min_keycode + 1;
         auto map = Own(xcb_get_keyboard_mapping_reply(
-            connection_, xcb_get_keyboard_mapping(connection_, setup->min_keycode, count), nullptr));
+            connection_, xcb_get_keyboard_mapping(connection_, setup->min_keycode, count),
+            nullptr));
         const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(map.get());
         for (int code = count - 1; code >= 0; --code) {
             keycodes_[symbols[code * map->keysyms_per_keycode]] = setup->min_keycode + code;
@@ -339,7 +379,8 @@ private:
 
     void Fake(uint8_t type, xcb_keysym_t symbol) {
         const auto code = keycodes_.find(symbol);
-        if (code == keycodes_.end()) throw Failure("no key for keysym " + std::to_string(symbol));
+        if (code == keycodes_.end())
+            throw Failure("no key for keysym " + std::to_string(symbol));
         xcb_test_fake_input(connection_, type, code->second, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     }
 
@@ -353,11 +394,15 @@ private:
         const auto end = Clock::now() + timeout;
         for (;;) {
             while (auto event = Own(xcb_poll_for_event(connection_))) {
-                if (wanted(event.get())) return true;
+                if (wanted(event.get()))
+                    return true;
             }
-            if (xcb_connection_has_error(connection_)) throw Failure("the display has gone");
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
-            if (left <= 0ms) return false;
+            if (xcb_connection_has_error(connection_))
+                throw Failure("the display has gone");
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
+            if (left <= 0ms)
+                return false;
             pollfd fd{xcb_get_file_descriptor(connection_), POLLIN, 0};
             poll(&fd, 1, static_cast<int>(left.count()) + 1);
         }
@@ -367,12 +412,16 @@ private:
     template <typename Done> void Until(const char* what, Done done, Clock::duration every = 1s) {
         const auto deadline = Clock::now() + kDeadline;
         xcb_flush(connection_);
-        if (done(nullptr)) return;
+        if (done(nullptr))
+            return;
         for (;;) {
             bool finished = false;
-            NextEvent(every, [&](const xcb_generic_event_t* event) { return finished = done(event); });
-            if (finished || done(nullptr)) return;
-            if (Clock::now() > deadline) throw Failure(std::string("gave up waiting for ") + what);
+            NextEvent(every,
+                      [&](const xcb_generic_event_t* event) { return finished = done(event); });
+            if (finished || done(nullptr))
+                return;
+            if (Clock::now() > deadline)
+                throw Failure(std::string("gave up waiting for ") + what);
         }
     }
 
@@ -391,12 +440,15 @@ private:
 std::string Words(std::size_t bytes) {
     std::string text;
     text.reserve(bytes);
-    while (text.size() + 3 < bytes) text += "link text word "[text.size() % 15];
+    while (text.size() + 3 < bytes)
+        text += "link text word "[text.size() % 15];
     return text + std::string("END").substr(0, bytes - text.size());
 }
 
 enum class Layout { kOneBox, kSpread };
-const char* Name(Layout layout) { return layout == Layout::kOneBox ? "one box" : "4 boxes"; }
+const char* Name(Layout layout) {
+    return layout == Layout::kOneBox ? "one box" : "4 boxes";
+}
 
 // The boxes filled, each with the keys that move the focus to it from the one before (the
 // first from the list of protocols, which has the focus at start): the address box, the
@@ -408,9 +460,12 @@ struct Box {
 };
 std::vector<Box> BoxesFor(Layout layout, std::size_t bytes) {
     const std::vector<Key> to_link_text(8, Plain(kTab));
-    if (layout == Layout::kOneBox) return {{{Plain(kTab)}, "x"}, {to_link_text, Words(bytes)}};
+    if (layout == Layout::kOneBox)
+        return {{{Plain(kTab)}, "x"}, {to_link_text, Words(bytes)}};
     const std::string quarter = Words(bytes / 4);
-    return {{{Plain(kTab)}, quarter}, {{Alt('m')}, quarter}, {{Alt('t')}, quarter},
+    return {{{Plain(kTab)}, quarter},
+            {{Alt('m')}, quarter},
+            {{Alt('t')}, quarter},
             {std::vector<Key>(4, Plain(kTab)), quarter}};
 }
 
@@ -436,15 +491,18 @@ using Times = std::map<std::string, Measure>; // by command
 
 class Bench {
 public:
-    explicit Bench(std::filesystem::path work) : work_(std::move(work)) {}
+    explicit Bench(std::filesystem::path work)
+        : work_(std::move(work)) {}
 
     // One run of `program` with `bytes` of text laid out as `layout`: each command's time.
     Times Run(const Program& program, Layout layout, std::size_t bytes) {
         const std::vector<Box> boxes = BoxesFor(layout, bytes);
         std::size_t total = 0;
-        for (const Box& box : boxes) total += box.text.size();
+        for (const Box& box : boxes)
+            total += box.text.size();
         std::vector<std::string> argv{program.path};
-        if (program.kind == Kind::kClipboard) argv.push_back(WriteTag(boxes).string());
+        if (program.kind == Kind::kClipboard)
+            argv.push_back(WriteTag(boxes).string());
         Child child(argv);
         const xcb_window_t main = display_.WaitNewWindow(child.Pid(), {}, "the main window");
         display_.WaitFocus(main);
@@ -455,12 +513,15 @@ public:
             times["paste"] = PasteInto(boxes);
             // A box holding 10 MiB cannot show its end (Qt's text positions overflow), so
             // the effect of a key typed there is the box drawn again, looking the same.
-            times["key typed"] = Time(Plain('w'), [this] { display_.WaitChanged("the box drawn after the key", 0); });
-            times["Generate"] = Time(Alt('g'), [this] { display_.WaitChanged("the result panel", kChangedPixels); });
+            times["key typed"] = Time(
+                Plain('w'), [this] { display_.WaitChanged("the box drawn after the key", 0); });
+            times["Generate"] = Time(
+                Alt('g'), [this] { display_.WaitChanged("the result panel", kChangedPixels); });
         }
         times["Export"] = Time(Alt('e'), [this, total] {
             display_.WaitClipboardOwner("the export to take the clipboard");
-            ReadUntil("the whole tag read back", [total](ClipboardRead got) { return got.whole && got.bytes >= total; });
+            ReadUntil("the whole tag read back",
+                      [total](ClipboardRead got) { return got.whole && got.bytes >= total; });
         });
         times["Reset, Export"] = Time(Alt('r'), [this] {
             display_.Press(Alt('e'));
@@ -506,13 +567,16 @@ private:
         Measure sum;
         int piece = 0;
         for (const Box& box : boxes) {
-            for (const Key& key : box.keys) display_.Press(key);
+            for (const Key& key : box.keys)
+                display_.Press(key);
             const std::filesystem::path file = work_ / ("piece" + std::to_string(piece++));
             std::ofstream(file, std::ios::binary) << box.text;
-            Child({"xclip", "-i", "-selection", "clipboard", "-t", "UTF8_STRING", file.string()}).Wait();
+            Child({"xclip", "-i", "-selection", "clipboard", "-t", "UTF8_STRING", file.string()})
+                .Wait();
             display_.WaitClipboardOwner("xclip to take the clipboard");
             display_.Settle();
-            sum += Time({{kControl}, 'v'}, [this] { display_.WaitChanged("the pasted text", kChangedPixels); });
+            sum += Time({{kControl}, 'v'},
+                        [this] { display_.WaitChanged("the pasted text", kChangedPixels); });
         }
         return sum;
     }
@@ -522,7 +586,8 @@ private:
         const std::filesystem::path file = work_ / "tag";
         std::ofstream tag(file, std::ios::binary);
         tag << "<A HREF=\"";
-        for (const Box& box : boxes) tag << box.text << "\" ";
+        for (const Box& box : boxes)
+            tag << box.text << "\" ";
         tag << "></A>";
         return file;
     }
@@ -532,7 +597,8 @@ private:
         for (ClipboardRead got; !done(got = ReadClipboard());) {
             if (Clock::now() > deadline) {
                 throw Failure(std::string("gave up waiting for ") + what + ": xclip read " +
-                              std::to_string(got.bytes) + " bytes" + (got.whole ? "" : " and failed"));
+                              std::to_string(got.bytes) + " bytes" +
+                              (got.whole ? "" : " and failed"));
             }
         }
     }
@@ -544,8 +610,10 @@ private:
 // The texts pasted in, written as files for xclip; removed with all in them.
 struct TemporaryFolder {
     TemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "window_bench.XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw Failure("no temporary folder");
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "window_bench.XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw Failure("no temporary folder");
         path = pattern;
     }
     TemporaryFolder(const TemporaryFolder&) = delete;
@@ -574,14 +642,18 @@ std::vector<std::string> Split(const std::string& list) {
 std::size_t Bytes(const std::string& size) {
     const std::size_t number = std::stoul(size);
     switch (size.back()) {
-        case 'K': return number << 10;
-        case 'M': return number << 20;
-        default: return number;
+    case 'K':
+        return number << 10;
+    case 'M':
+        return number << 20;
+    default:
+        return number;
     }
 }
 
 std::string SizeName(std::size_t bytes) {
-    return bytes >= (1 << 20) ? std::to_string(bytes >> 20) + " MiB" : std::to_string(bytes >> 10) + " KiB";
+    return bytes >= (1 << 20) ? std::to_string(bytes >> 20) + " MiB"
+                              : std::to_string(bytes >> 10) + " KiB";
 }
 
 Options Parse(int argc, char** argv) {
@@ -597,7 +669,8 @@ Options Parse(int argc, char** argv) {
             options.programs.push_back({program->second.first, value, program->second.second});
         } else if (option == "--sizes") {
             options.sizes.clear();
-            for (const std::string& size : Split(value)) options.sizes.push_back(Bytes(size));
+            for (const std::string& size : Split(value))
+                options.sizes.push_back(Bytes(size));
         } else if (option == "--layouts") {
             options.layouts.clear();
             for (const std::string& layout : Split(value)) {
@@ -636,7 +709,8 @@ Summary Summarise(const std::vector<Measure>& runs) {
     std::vector<double> walls, works;
     for (const Measure& run : runs) {
         walls.push_back(run.wall);
-        if (run.work) works.push_back(*run.work);
+        if (run.work)
+            works.push_back(*run.work);
     }
     return {Median(walls), *std::min_element(walls.begin(), walls.end()),
             works.empty() ? std::nullopt : std::optional(Median(works))};
@@ -647,36 +721,43 @@ Summary Summarise(const std::vector<Measure>& runs) {
 // former, in the median and fastest times.
 bool SlowerThan(const Summary& ours, const Summary& theirs, double ratio) {
     const bool slowest_too = ours.fastest > ratio * theirs.fastest;
-    if (ours.work && theirs.work) return slowest_too && *ours.work > ratio * *theirs.work;
+    if (ours.work && theirs.work)
+        return slowest_too && *ours.work > ratio * *theirs.work;
     return slowest_too && ours.median > ratio * theirs.median;
 }
 
-const char* kCommands[] = {"paste", "key typed", "Generate", "Export", "Reset, Export",
-                           "About opens", "About closes", "Exit"};
+const char* kCommands[] = {"paste",         "key typed",   "Generate",     "Export",
+                           "Reset, Export", "About opens", "About closes", "Exit"};
 
-using Samples = std::map<std::string, std::map<std::string, std::vector<Measure>>>; // command, program
+using Samples =
+    std::map<std::string, std::map<std::string, std::vector<Measure>>>; // command, program
 
 // Prints the table of one size and layout; returns the number of commands that fail the gate.
 int Report(const Options& options, std::size_t bytes, Layout layout, const Samples& samples) {
     int failures = 0;
-    const auto previous = std::find_if(options.programs.begin(), options.programs.end(),
-                                       [](const Program& program) { return program.name == "previous"; });
-    std::printf("\n%s in %s: median ms of %d runs (fastest)\n%-14s", SizeName(bytes).c_str(), Name(layout),
-                options.runs, "");
-    for (const Program& program : options.programs) std::printf(" %18s", program.name.c_str());
+    const auto previous =
+        std::find_if(options.programs.begin(), options.programs.end(),
+                     [](const Program& program) { return program.name == "previous"; });
+    std::printf("\n%s in %s: median ms of %d runs (fastest)\n%-14s", SizeName(bytes).c_str(),
+                Name(layout), options.runs, "");
+    for (const Program& program : options.programs)
+        std::printf(" %18s", program.name.c_str());
     for (std::size_t i = 1; i < options.programs.size(); ++i) {
         std::printf(" %11s", ("Q/" + options.programs[i].name).c_str());
     }
-    if (previous != options.programs.end()) std::printf(" %21s", "Q/previous processor");
+    if (previous != options.programs.end())
+        std::printf(" %21s", "Q/previous processor");
     std::printf("\n");
     for (const char* command : kCommands) {
         const auto& of_command = samples.at(command);
         const auto ours = of_command.find("Quorvel");
-        if (ours == of_command.end()) continue;
+        if (ours == of_command.end())
+            continue;
         const Summary quorvel = Summarise(ours->second);
         const auto summary_of = [&of_command](const Program& program) {
             const auto found = of_command.find(program.name);
-            return found == of_command.end() ? std::nullopt : std::optional(Summarise(found->second));
+            return found == of_command.end() ? std::nullopt
+                                             : std::optional(Summarise(found->second));
         };
         std::printf("%-14s", command);
         for (const Program& program : options.programs) {
@@ -696,14 +777,17 @@ int Report(const Options& options, std::size_t bytes, Layout layout, const Sampl
         if (previous != options.programs.end()) {
             const auto other = summary_of(*previous);
             if (other && quorvel.work && other->work) {
-                std::printf(" %6.1f / %6.1f %5.2fx", *quorvel.work, *other->work, *quorvel.work / *other->work);
+                std::printf(" %6.1f / %6.1f %5.2fx", *quorvel.work, *other->work,
+                            *quorvel.work / *other->work);
             }
             if (options.gate && other && SlowerThan(quorvel, *other, *options.gate)) {
-                std::fprintf(stderr, "FAIL: %s, %s in %s: more than %.2fx the previous release's: "
-                             "%.1f ms against %.1f (fastest %.1f against %.1f; processor %.1f against %.1f)\n",
-                             command, SizeName(bytes).c_str(), Name(layout), *options.gate, quorvel.median,
-                             other->median, quorvel.fastest, other->fastest, quorvel.work.value_or(0),
-                             other->work.value_or(0));
+                std::fprintf(stderr,
+                             "FAIL: %s, %s in %s: more than %.2fx the previous release's: "
+                             "%.1f ms against %.1f (fastest %.1f against %.1f; processor %.1f "
+                             "against %.1f)\n",
+                             command, SizeName(bytes).c_str(), Name(layout), *options.gate,
+                             quorvel.median, other->median, quorvel.fastest, other->fastest,
+                             quorvel.work.value_or(0), other->work.value_or(0));
                 ++failures;
             }
         }
@@ -725,7 +809,8 @@ int main(int argc, char** argv) {
         for (const std::size_t bytes : options.sizes) {
             for (const Layout layout : options.layouts) {
                 Samples samples;
-                for (const char* command : kCommands) samples[command];
+                for (const char* command : kCommands)
+                    samples[command];
                 // In turn, each run starting with the next program, so that a slow spell of
                 // the machine falls on every program alike.
                 for (int run = 0; run < options.runs; ++run) {
@@ -735,7 +820,8 @@ int main(int argc, char** argv) {
                         try {
                             times = bench.Run(program, layout, bytes);
                         } catch (const Failure& failure) {
-                            throw Failure(program.name + ", " + SizeName(bytes) + " in " + Name(layout) + ": " + failure.what());
+                            throw Failure(program.name + ", " + SizeName(bytes) + " in " +
+                                          Name(layout) + ": " + failure.what());
                         }
                         for (const auto& [command, measure] : times) {
                             samples[command][program.name].push_back(measure);
@@ -746,7 +832,8 @@ int main(int argc, char** argv) {
             }
         }
         if (failures > 0) {
-            std::fprintf(stderr, "FAIL: %d commands more than %.2fx slower than the previous release\n",
+            std::fprintf(stderr,
+                         "FAIL: %d commands more than %.2fx slower than the previous release\n",
                          failures, *options.gate);
             return 1;
         }
