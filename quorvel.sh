@@ -35,7 +35,7 @@ test_packages=(libgtest-dev libbenchmark-dev xvfb xauth openbox kwin-x11 kwin-st
     lintian devscripts binutils reuse man-db orca speech-dispatcher procps time
     qt6-gtk-platformtheme kwin-wayland wl-clipboard sway chromium gnome-shell
     gnome-settings-daemon libglib2.0-bin python3-gi gir1.2-glib-2.0 xfce4-settings xfconf
-    x11-xserver-utils)
+    x11-xserver-utils libxcb-xtest0-dev libxcb-xfixes0-dev libxcb-damage0-dev)
 
 usage() {
     echo "usage: $0 run | test | package | install" >&2
@@ -119,9 +119,12 @@ labels_for() {
     for tier in "$@"; do
         case $preset:$tier in
             sanitize:package | sanitize:fuzz | fuzz:ui | fuzz:e2e | fuzz:package | fuzz:unit) ;;
+            default:fuzz) ;;
             # The sessions run as autopkgtests of each release, and here under the sanitizers
-            # only, where a memory fault in a real session is what they can find.
-            default:fuzz | default:e2e) ;;
+            # only, where a memory fault in a real session is what they can find; with them,
+            # the default preset runs the benchmark's gate, the real window against the
+            # previous release.
+            default:e2e) picked+=(bench) ;;
             # The widget tier's pictures and caption measures, which the package build leaves out.
             *:ui) picked+=(ui look) ;;
             *) picked+=("$tier") ;;

@@ -5,11 +5,11 @@
 # Start-up time and memory of Quorvel beside a Qt Widgets window showing one label, started
 # alternately in one private X session, and Quorvel's CPU use while idle.
 #   bench/startup.sh [BUILD_DIR] [RUNS]     (default build/default, 20 runs each)
-# Memory is read from /proc/PID/smaps_rollup while the window is shown: PSS (every page
-# shared with N processes counted 1/N), private memory (pages no other process maps, clean
-# or dirty) and anonymous memory (the heap and stacks), with one more one-label window left
-# running throughout as the desktop's other Qt programs. Peak RSS, mostly shared libraries'
-# pages, is a footnote.
+# Memory is read from /proc/PID/smaps_rollup while the window is shown: what the program
+# alone costs, its private dirty pages (written by it, no other process maps them) and its
+# anonymous memory (the heap and stacks), with one more one-label window left running
+# throughout as the desktop's other Qt programs. PSS, private clean pages (library pages
+# only it happens to touch: page cache) and peak RSS depend on what else runs: footnotes.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(realpath "${1:-$here/../build/default}")
@@ -21,10 +21,10 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# PSS, private (clean and dirty) and anonymous memory of a process, in KiB.
+# Private dirty, anonymous, PSS and private clean memory of a process, in KiB.
 memory() {
-    awk '$1 == "Pss:" {pss = $2} $1 ~ /^Private_(Clean|Dirty):$/ {private += $2}
-         $1 == "Anonymous:" {anon = $2} END {print pss, private, anon}' "/proc/$1/smaps_rollup"
+    awk '{kib[$1] = $2} END {print kib["Private_Dirty:"], kib["Anonymous:"], kib["Pss:"],
+         kib["Private_Clean:"]}' "/proc/$1/smaps_rollup"
 }
 
 # Waits until process PID shows a visible window titled exactly TITLE; a process that ends
@@ -40,8 +40,8 @@ wait_for_window() {
     done
 }
 
-# One start: ms from exec to the window being mapped, then PSS, private, anonymous and peak
-# RSS in KiB, read once the window has been shown for a second (its first paint done).
+# One start: ms from exec to the window being mapped, then the memory above and peak RSS in
+# KiB, read once the window has been shown for a second (its first paint done).
 one_start() {
     local title=$1 start pid elapsed
     shift
@@ -79,15 +79,16 @@ report() { # what, column, unit, target
     read -r q q_spread <<<"$(summary "$work/quorvel" "$2")"
     read -r l l_spread <<<"$(summary "$work/label" "$2")"
     printf '%-22s %9s %-6s %-15s %9s %-15s %5s  %s\n' "$1" "$q" "$3" "($q_spread)" "$l" \
-        "($l_spread)" "$(awk -v a="$q" -v b="$l" 'BEGIN {printf "%.2f", a / b}')" "$4"
+        "($l_spread)" "$(awk -v a="$q" -v b="$l" 'BEGIN {if (b > 0) printf "%.2f", a / b; else print "-"}')" "$4"
 }
 echo "runs: $runs of each, in turn; medians (lowest-highest)"
 printf '%-22s %9s %-6s %-15s %9s %-15s %5s  %s\n' "" Quorvel "" "" "one label" "" ratio target
 report "start to mapped window" 1 ms "<= 1.10"
-report "PSS" 2 KiB "<= 1.10"
-report "private" 3 KiB "<= 1.10"
-report "anonymous" 4 KiB ""
-report "peak RSS (footnote)" 5 KiB ""
+report "private dirty" 2 KiB "<= 1.05"
+report "anonymous" 3 KiB "<= 1.05"
+report "PSS (footnote)" 4 KiB ""
+report "private clean (ftn.)" 5 KiB ""
+report "peak RSS (footnote)" 6 KiB ""
 
 # Idle: nobody touches the window for 10 s.
 "$build/app/quorvel" &
