@@ -7,8 +7,10 @@
 #   ./quorvel.sh test     prove each supported release: its packages built with their build-time
 #                         tests in clean chroots, lintian, autopkgtests in clean testbeds, Debian
 #                         13's packages for other architectures built and tested too, and the
-#                         tiers here from the build tree: unit, ui, package and fuzz, and unit,
-#                         ui and e2e again under the sanitizers (./quorvel.sh test --help)
+#                         tiers here from the build tree: unit, ui, package (the upstream
+#                         tarball built, tested and installed among them), fuzz, the
+#                         benchmark's gate against the previous release, and unit, ui and e2e
+#                         again under the sanitizers (./quorvel.sh test --help)
 #   ./quorvel.sh package [--architecture A]... [RELEASE...]
 #                         build the Debian packages in clean chroots, one set per supported
 #                         release and per architecture of packaging/releases.sh, check them
