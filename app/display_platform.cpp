@@ -37,6 +37,9 @@ bool PlatformDidNotConnect(const QString& message) {
         QLatin1String("could not connect to display"),          // qt.qpa.xcb
         QLatin1String("Failed to create wl_display"),           // the Wayland platform
         QLatin1String("Could not load the Qt platform plugin"), // qt.qpa.plugin, after either
+        // Qt 6.5 and later's hint, after the X display refused, where libxcb-cursor0 (which
+        // the plugin needs only once it has a display) is not installed.
+        QLatin1String("From 6.5.0, xcb-cursor0 or libxcb-cursor0 is needed"), // qt.qpa.plugin
     };
     return std::ranges::any_of(kBeginnings,
                                [&](QLatin1String beginning) { return message.startsWith(beginning); });

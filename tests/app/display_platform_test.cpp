@@ -97,6 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
         Message{"PluginGivenUp", QtInfoMsg, "qt.qpa.plugin",
                 "Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found.",
                 true},
+        // Qt 6.5 and later, where the X display refused and libxcb-cursor0 is not installed.
+        Message{"CursorLibraryHint", QtWarningMsg, "qt.qpa.plugin",
+                "From 6.5.0, xcb-cursor0 or libxcb-cursor0 is needed to load the Qt xcb platform "
+                "plugin.",
+                true},
         Message{"DebugLineThatLoggingRulesAskFor", QtDebugMsg, "qt.qpa.plugin",
                 "Attempting to load Qt platform plugin \"xcb\" with arguments QList()", false},
         Message{"AnotherWarningOfThePlatform", QtWarningMsg, "qt.qpa.xcb",

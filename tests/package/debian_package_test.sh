@@ -67,10 +67,10 @@ sed 's/^/  /' "$summary"
 tests=$(autopkgtest_list "$source_dir/debian/tests/control" | cut -d' ' -f1)
 [ -n "$tests" ] || fail "debian/tests/control names no tests"
 for test in $tests; do
-    grep -qE "^$test +(PASS|SKIP) " "$summary" || fail "autopkgtest $test did not pass"
+    grep -qE "^$test +(PASS|SKIP)( |$)" "$summary" || fail "autopkgtest $test did not pass"
 done
-! grep -qvE '^[^ ]+ +(PASS|SKIP) ' "$summary" || fail "an autopkgtest did not pass: $(cat "$summary")"
-grep -qE '^smoke +PASS ' "$summary" || fail "the smoke test did not pass"
+! grep -qvE '^[^ ]+ +(PASS|SKIP)( |$)' "$summary" || fail "an autopkgtest did not pass: $(cat "$summary")"
+grep -qE '^smoke +PASS( |$)' "$summary" || fail "the smoke test did not pass"
 
 echo "# the package's fields and dependencies"
 field() { dpkg-deb -f "$deb" "$1"; }
