@@ -5,17 +5,48 @@
 
 #include "ui/look/look.h"
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QRegion>
 #include <QStyleHints>
+#include <algorithm>
 #include <limits>
 
 namespace quorvel {
 
+namespace {
+
+// The letters before the combining marks (U+0300) look much the same unshaped (no ligatures);
+// marks and the joining scripts need the font's rules. Qt's own exceptions to a font that
+// prefers no shaping leave Arabic out, so the whole text decides.
+bool NeedsShaping(const QString& text) {
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x300; });
+}
+
+} // namespace
+
 TextBox::TextBox(QWidget* parent)
     : QLineEdit(parent) {
     setMaxLength(std::numeric_limits<int>::max()); // Qt would cut the text at 32767
+    connect(this, &QLineEdit::textChanged, this, &TextBox::ChooseShaping);
+    ChooseShaping(text());
+}
+
+// QLineEdit measures its whole text again for every paint, even of the cursor alone (the focus
+// coming or going, a menu opening over the window): shaped, a box holding 10 MiB takes over a
+// second for each. Text that needs no shaping skips it; the font's family and size stay
+// the window's.
+void TextBox::ChooseShaping(const QString& text) {
+    const bool shaped = NeedsShaping(text);
+    if (shaped == !(font().styleStrategy() & QFont::PreferNoShaping)) {
+        return;
+    }
+    QFont strategyOnly;
+    if (!shaped) {
+        strategyOnly.setStyleStrategy(QFont::PreferNoShaping);
+    }
+    setFont(strategyOnly);
 }
 
 // QLineEdit answers every key release by restarting its cursor's blinking, and that repaints

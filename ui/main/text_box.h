@@ -23,6 +23,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void ChooseShaping(const QString& text);
     void UpdateFocusRing();
 };
 
