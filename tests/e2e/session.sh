@@ -276,13 +276,23 @@ reason=$(why_not_here)
 
 work=$(mktemp -d)
 # The session bus's services (xfconfd, the accessibility bus) outlive the bus by a moment and
-# may still write into the throwaway home: they are ended before it goes. (Where the system's
-# first process reaps no orphans, as in a container, the ended ones stay as zombies.)
-bus_group_ended() { cat /proc/[0-9]*/stat 2>/dev/null | awk -v g="$1" '{sub(/.*\) /, "")} $3 == g && $1 != "Z" {a=1} END {exit a}'; }
+# may still write into the throwaway home: they are ended before it goes. They are those of
+# the bus's process group with this session's folder in their environment: once the group
+# has ended, its number may be another process's. (Where the system's first process reaps no
+# orphans, as in a container, the ended ones stay as zombies.)
+bus_services() {
+    local pid
+    for pid in $(cat /proc/[0-9]*/stat 2>/dev/null | awk -v g="$1" '{pid = $1; sub(/.*\) /, "")} $3 == g && $1 != "Z" {print pid}'); do
+        grep -qzx "QUORVEL_SESSION_DIR=$work" "/proc/$pid/environ" 2>/dev/null && echo "$pid"
+    done
+}
 end_bus_services() {
-    local bus
-    bus=$(cat "$work/bus.pid" 2>/dev/null) && kill -KILL -- "-$bus" 2>/dev/null || return 0
-    wait_until bus_group_ended "$bus"
+    local bus pids
+    bus=$(cat "$work/bus.pid" 2>/dev/null) || return 0
+    pids=$(bus_services "$bus")
+    [ -z "$pids" ] || kill -KILL $pids 2>/dev/null || true # some may have ended meanwhile
+    bus_services_ended() { [ -z "$(bus_services "$bus")" ]; }
+    wait_until bus_services_ended
 }
 trap 'end_bus_services; rm -rf "$work"' EXIT
 # A throwaway home, so that the desktops write their settings there.
