@@ -283,7 +283,8 @@ work=$(mktemp -d)
 bus_services() {
     local pid
     for pid in $(cat /proc/[0-9]*/stat 2>/dev/null | awk -v g="$1" '{pid = $1; sub(/.*\) /, "")} $3 == g && $1 != "Z" {print pid}'); do
-        grep -qzx "QUORVEL_SESSION_DIR=$work" "/proc/$pid/environ" 2>/dev/null && echo "$pid"
+        # (One that ends meanwhile has no environment left to read.)
+        ! grep -qzx "QUORVEL_SESSION_DIR=$work" "/proc/$pid/environ" 2>/dev/null || echo "$pid"
     done
 }
 end_bus_services() {
