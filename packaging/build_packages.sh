@@ -81,6 +81,17 @@ for file in /etc/subuid /etc/subgid; do
     exec {lock}>&-
 done
 
+# sbuild pipes the chroot tarball into tar, which leaves at the end-of-archive blocks: padding
+# past the 10 KiB record that holds them is then written to a closed pipe, and the build fails
+# at random ("copy() failed: Broken pipe"). The tarball $1 is cut after that record.
+end_after_last_record() {
+    local zeros end
+    zeros=$(tar -tR -f "$1" | sed -n 's/^block \([0-9]*\): \*\* Block of NULs \*\*$/\1/p' | tail -n 1)
+    [ -n "$zeros" ] || die "$1 has no end-of-archive blocks"
+    end=$(( (zeros + 2 + 19) / 20 * 20 * 512 ))
+    [ "$(stat -c %s "$1")" -le "$end" ] || truncate -s "$end" "$1"
+}
+
 # The clean build chroot of release $1 for architecture $2, as a tarball; made when missing,
 # by one build at a time. The build machine's chroot also serves the cross builds, whose
 # dependencies Debian 12's sbuild resolves with the chroot's apt-utils.
@@ -101,6 +112,7 @@ chroot_tarball() {
                 --format=tar "$release" "$tarball.part" "deb $mirror $release main" \
                 >"$chroots_dir/$name.log" 2>&1 ||
                 { tail -n 20 "$chroots_dir/$name.log" >&2; die "mmdebstrap failed for $release ($arch)"; }
+            end_after_last_record "$tarball.part"
             mv "$tarball.part" "$tarball"
             say "$release ($arch): chroot made in $((SECONDS - started)) s"
         fi
