@@ -198,7 +198,8 @@ run_scheme() {
     local warning w h
     warning=$(wait_window "$window_pid" Attention) || fail "$scheme: no warning box"
     IFS=x read -r w h <<<"$(size_of "$warning")"
-    wait_until ink_shown "$warning" "$s-warning.png" 0 0 "$w" 20 || fail "$scheme: the warning box stayed blank"
+    wait_until ink_shown "$warning" "$s-warning.png" 0 0 "$w" 20 ||
+        fail "$scheme: the warning box stayed blank"
     # Its text right of the icon, above the button; the OK text, centred.
     text "warning text" "$s-warning.png" $((w * 3 / 10)) 8 $((w * 6 / 10)) $((h - 50))
     text "warning OK button (focused)" "$s-warning.png" $((w / 2 - 12)) $((h - 30)) 24 13
