@@ -88,14 +88,13 @@ mark() {
 # default look's own weakest edge, an option button's smoothed rim (1.71:1).
 edge() {
     local name=$1 ratio minimum=3
-    [ "$(probe flat "$2" 2 $((menu + 2)) 4 4)" != "#c0c0c0" ] || minimum=1.7
+    [ "${colours%% *}" != "#c0c0c0" ] || minimum=1.7
     read -r ratio _ <<<"$(probe edge "$2" "$3" "$4" "$5" "$6" "${7:-3}")"
     check "edge of $name" "$ratio" "$minimum" edge
 }
 
 shoot() { import -window "$1" "$2"; } # the client area, as the program drew it
-# ink_shown WINDOW SHOT X Y W H: shoots the window; true once that rectangle holds ink, that
-# is, once what is waited for there is drawn.
+# ink_shown WINDOW SHOT X Y W H: shoots the window; true once that rectangle is no longer blank.
 ink_shown() { shoot "$1" "$2" && [ "$(probe text "$2" "${@:3}" | cut -d' ' -f1)" != 1.00 ]; }
 
 # Where the controls are, in pixels of the client area (twips / 15); the form starts $menu

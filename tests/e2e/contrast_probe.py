@@ -87,13 +87,9 @@ def edge(args):
     depth = int(args[5]) if len(args) > 5 else 3
     picture.rect(x - 1, y - 1, w + 2, h + 2)  # the pixels outside must be in the picture
     cx, cy = x + (w - 1) // 2, y + (h - 1) // 2
-    sides = (((cx, y - 1), (0, 1)), ((cx, y + h), (0, -1)),
-             ((x - 1, cy), (1, 0)), ((x + w, cy), (-1, 0)))
-    ratios = []
-    for (ox, oy), (dx, dy) in sides:
-        outside = picture.at(ox, oy)
-        ratios.append(max(contrast(picture.at(ox + i * dx, oy + i * dy), outside)
-                          for i in range(1, depth + 1)))
+    sides = (((cx, y - 1), (0, 1)), ((cx, y + h), (0, -1)), ((x - 1, cy), (1, 0)), ((x + w, cy), (-1, 0)))
+    ratios = [max(contrast(picture.at(ox + i * dx, oy + i * dy), picture.at(ox, oy))
+                  for i in range(1, depth + 1)) for (ox, oy), (dx, dy) in sides]
     print(" ".join(f"{r:.2f}" for r in [min(ratios)] + ratios))
 
 
