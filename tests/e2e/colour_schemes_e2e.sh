@@ -3,28 +3,21 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Both windows and the warning box under the default look, GNOME's Adwaita dark, KDE's
-# Breeze Dark and two high-contrast KDE schemes (black on white, white on black): every
-# caption, the list's entry, the boxes' text, the result panel, the button texts and the
-# warning's text measured in screenshots against what is behind them (at least 4.5:1),
-# disabled text no harder to read than in the default look (2.17:1), disabled boxes told
-# apart from enabled ones, and the focus marks of a text box, a check box, an option button
-# and a button (at least 3:1); and the edges of an empty text box, the list, a check box's and
-# an option button's indicator, a button and a frame: at least 3:1 against the form where
-# the form takes the scheme's colours, no weaker than the default look's own where it stays
-# grey. The screenshots are kept for a person to look at.
+# Breeze Dark and two high-contrast KDE schemes, measured in screenshots (kept for a person
+# to look at): every text against what is behind it (at least 4.5:1), disabled text no harder
+# to read than in the default look (2.17:1), disabled boxes told apart from enabled ones, the
+# focus marks (at least 3:1), and the controls' edges against the form (3:1 where the form
+# takes the scheme's colours, no weaker than the default look's own where it stays grey).
 #   session.sh SESSION colour_schemes_e2e.sh   (debian/tests/control names the session)
-# QUORVEL_SCHEMES picks schemes (default: all); QUORVEL_REPORT_ONLY=1 prints without failing.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/e2e_lib.sh"
 # Under the sanitizers: whole stacks, so that tests/lsan.supp recognises what GTK's platform
 # theme still holds through Pango when the program ends.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
-trap stop_app EXIT
 probe() { /usr/bin/python3 "$here/contrast_probe.py" "$@"; }
 need convert import xdotool
-[ -e /usr/lib/x86_64-linux-gnu/qt6/plugins/platformthemes/libqgtk3.so ] ||
-    ls /usr/lib/*/qt6/plugins/platformthemes/libqgtk3.so >/dev/null 2>&1 ||
+compgen -G '/usr/lib/*/qt6/plugins/platformthemes/libqgtk3.so' >/dev/null ||
     fail "Qt's GTK 3 platform theme (qt6-gtk-platformtheme) is not installed"
 work=$(mktemp -d)
 shots=${SHOT_DIR:-$work}
@@ -33,92 +26,61 @@ trap 'stop_app; rm -rf "$work"' EXIT
 # A KDE colour scheme as kdeglobals: window, view, button and selection colours.
 kde_scheme() { # NAME WINDOW_BG WINDOW_FG VIEW_BG VIEW_FG BUTTON_BG BUTTON_FG SELECTION_BG SELECTION_FG
     mkdir -p "$work/$1"
-    cat >"$work/$1/kdeglobals" <<KDE
-[General]
-ColorScheme=$1
-
-[Colors:Window]
-BackgroundNormal=$2
-ForegroundNormal=$3
-
-[Colors:View]
-BackgroundNormal=$4
-BackgroundAlternate=$4
-ForegroundNormal=$5
-
-[Colors:Button]
-BackgroundNormal=$6
-ForegroundNormal=$7
-
-[Colors:Selection]
-BackgroundNormal=$8
-ForegroundNormal=$9
-
-[Colors:Tooltip]
-BackgroundNormal=$4
-ForegroundNormal=$5
-KDE
+    printf '%s\n' "[General]" "ColorScheme=$1" \
+        "[Colors:Window]" "BackgroundNormal=$2" "ForegroundNormal=$3" \
+        "[Colors:View]" "BackgroundNormal=$4" "BackgroundAlternate=$4" "ForegroundNormal=$5" \
+        "[Colors:Button]" "BackgroundNormal=$6" "ForegroundNormal=$7" \
+        "[Colors:Selection]" "BackgroundNormal=$8" "ForegroundNormal=$9" \
+        "[Colors:Tooltip]" "BackgroundNormal=$4" "ForegroundNormal=$5" >"$work/$1/kdeglobals"
 }
 kde_scheme BreezeDark 32,35,38 252,252,252 20,22,24 252,252,252 41,44,48 252,252,252 61,174,233 252,252,252
 kde_scheme HighContrastBlackOnWhite 255,255,255 0,0,0 255,255,255 0,0,0 255,255,255 0,0,0 0,0,160 255,255,255
 kde_scheme HighContrastWhiteOnBlack 0,0,0 255,255,255 0,0,0 255,255,255 0,0,0 255,255,255 255,255,0 0,0,0
 
-# Runs the program under scheme $1 (env assignments follow in scheme_env).
-scheme_env() {
+# Starts the program under scheme $1 and sets colours to the form's colour and a button's
+# face it must show: a scheme that did not take (a platform theme not loaded, kdeglobals not
+# read) would pass every contrast as the default.
+start_scheme() {
+    local kde=""
+    unset QT_QPA_PLATFORMTHEME GTK_THEME XDG_CURRENT_DESKTOP KDE_SESSION_VERSION
+    export XDG_CONFIG_HOME=$session_config
     case $1 in
-        default) echo ;;
-        adwaita-dark) echo "QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark" ;;
-        breeze-dark) echo "XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 XDG_CONFIG_HOME=$work/BreezeDark" ;;
-        hc-black-on-white) echo "XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 XDG_CONFIG_HOME=$work/HighContrastBlackOnWhite" ;;
-        hc-white-on-black) echo "XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 XDG_CONFIG_HOME=$work/HighContrastWhiteOnBlack" ;;
-        *) fail "unknown scheme $1" ;;
+        default) colours="#c0c0c0 #efefef" ;;
+        adwaita-dark) colours="#323232 #323232"
+            export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark ;;
+        breeze-dark) colours="#202326 #292c30" kde=BreezeDark ;;
+        hc-black-on-white) colours="#c0c0c0 #ffffff" kde=HighContrastBlackOnWhite ;;
+        hc-white-on-black) colours="#000000 #000000" kde=HighContrastWhiteOnBlack ;;
     esac
-}
-
-# The form's colour and a button's face under each scheme: a scheme that did not take (a
-# platform theme not loaded, kdeglobals not read) would pass every contrast as the default.
-scheme_colours() {
-    case $1 in
-        default) echo "#c0c0c0 #efefef" ;;
-        adwaita-dark) echo "#323232 #323232" ;;
-        breeze-dark) echo "#202326 #292c30" ;;
-        hc-black-on-white) echo "#c0c0c0 #ffffff" ;;
-        hc-white-on-black) echo "#000000 #000000" ;;
-    esac
+    [ -z "$kde" ] || export XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 XDG_CONFIG_HOME=$work/$kde
+    start_app
 }
 
 failures=()
 report=()
-# check NAME VALUE MINIMUM: records the value and whether it reaches the minimum.
+declare -A lowest # the scheme's lowest value of each kind of measurement, for the summary
+# check NAME VALUE MINIMUM [KIND]: records the value and whether it reaches the minimum.
 check() {
     local verdict=ok
     awk -v v="$2" -v m="$3" 'BEGIN { exit !(v + 0 >= m + 0) }' || { verdict=LOW; failures+=("$scheme: $1 $2 < $3"); }
     report+=("$(printf '%-18s %-34s %6s  (>= %s) %s' "$scheme" "$1" "$2" "$3" "$verdict")")
+    [ -z "${4:-}" ] || lowest[$4]=$(awk -v v="$2" -v low="${lowest[$4]:-}" \
+        'BEGIN { print (low == "" || v + 0 < low + 0) ? v : low }')
 }
-lowest_text=""
-lowest_mark=""
-lowest_edge=""
-keep_lowest() { # VAR VALUE
-    local current=${!1}
-    if [ -z "$current" ] || awk -v a="$2" -v b="$current" 'BEGIN { exit !(a + 0 < b + 0) }'; then
-        printf -v "$1" '%s' "$2"
-    fi
-}
-# text NAME SHOT X Y W H [MINIMUM]: contrast of the text in that rectangle.
+# text NAME SHOT X Y W H [MINIMUM]: contrast of the text in that rectangle; a minimum is given
+# for disabled text.
 text() {
-    local name=$1 shot=$2 minimum=${7:-4.5} ratio
-    read -r ratio _ <<<"$(probe text "$shot" "$3" "$4" "$5" "$6")"
-    check "$name" "$ratio" "$minimum"
-    [ "$minimum" != 4.5 ] || keep_lowest lowest_text "$ratio"
+    local ratio
+    read -r ratio _ <<<"$(probe text "$2" "$3" "$4" "$5" "$6")"
+    check "$1" "$ratio" "${7:-4.5}" "${7:+disabled }text"
 }
 # mark NAME FOCUSED UNFOCUSED X Y W H [PIXELS]: contrast of the focus mark in that rectangle,
 # and that it covers at least PIXELS pixels.
 mark() {
-    local name=$1 ratio pixels
+    local ratio pixels
     read -r ratio _ _ pixels <<<"$(probe mark "$2" "$3" "$4" "$5" "$6" "$7")"
-    check "$name focus mark" "$ratio" 3
-    keep_lowest lowest_mark "$ratio"
-    [ -z "${8:-}" ] || check "$name focus mark pixels" "$pixels" "$8"
+    check "$1 focus mark" "$ratio" 3 mark
+    [ -z "${8:-}" ] || check "$1 focus mark pixels" "$pixels" "$8"
 }
 
 # edge NAME SHOT X Y W H [DEPTH]: how plainly the edge of the control in that rectangle
@@ -126,23 +88,22 @@ mark() {
 # default look's own weakest edge, an option button's smoothed rim (1.71:1).
 edge() {
     local name=$1 ratio minimum=3
-    [ "$(probe flat "$2" 2 $((menu + 2)) 4 4)" != "#c0c0c0" ] || minimum=1.7
+    [ "${colours%% *}" != "#c0c0c0" ] || minimum=1.7
     read -r ratio _ <<<"$(probe edge "$2" "$3" "$4" "$5" "$6" "${7:-3}")"
-    check "edge of $name" "$ratio" "$minimum"
-    keep_lowest lowest_edge "$ratio"
+    check "edge of $name" "$ratio" "$minimum" edge
 }
 
 shoot() { import -window "$1" "$2"; } # the client area, as the program drew it
+# ink_shown WINDOW SHOT X Y W H: shoots the window; true once that rectangle is no longer blank.
+ink_shown() { shoot "$1" "$2" && [ "$(probe text "$2" "${@:3}" | cut -d' ' -f1)" != 1.00 ]; }
 
 # Where the controls are, in pixels of the client area (twips / 15); the form starts $menu
 # pixels down, below the menu bar. Frames: URL 8,8; JavaScript 8,64; Frame Target 288,8;
 # Additional 288,176; the link text 8,280; Resulting Code 8,328; buttons at 416.
 measure_main() { # SHOT
-    local s=$1 y=$menu
-    local seen
+    local s=$1 y=$menu seen
     seen="$(probe flat "$s" 2 $((y + 2)) 4 4) $(probe flat "$s" 260 $((y + 436)) 20 3)"
-    [ "$seen" = "$(scheme_colours "$scheme")" ] ||
-        fail "$scheme did not take: form and button face $seen, not $(scheme_colours "$scheme")"
+    [ "$seen" = "$colours" ] || fail "$scheme did not take: form and button face $seen, not $colours"
     # Frame captions, on the frame's top edge where the frame's line leaves a gap.
     text "caption URL" "$s" 18 $((y + 8)) 16 12
     text "caption JavaScript" "$s" 18 $((y + 64)) 45 12
@@ -158,13 +119,10 @@ measure_main() { # SHOT
     text "option None" "$s" 316 $((y + 144)) 25 15
     text "check Additional Code" "$s" 316 $((y + 200)) 110 13
     text "check Enable" "$s" 36 $((y + 296)) 30 15
-    # Labels.
     text "label Extra OnMouseOver" "$s" 16 $((y + 120)) 209 25
     text "label Extra OnMouseOut" "$s" 16 $((y + 224)) 153 15
-    # The list's entry and a box's text.
     text "list entry [No Protocol]" "$s" 19 $((y + 27)) 70 15
     text "text box URL" "$s" 123 $((y + 27)) 120 13
-    # The result panel.
     text "result panel" "$s" 16 $((y + 344)) 300 20
     # Button texts, inside the bevel; the focused button is cmdCopy.
     text "button Generate" "$s" 14 $((y + 422)) 93 13
@@ -189,21 +147,6 @@ measure_main() { # SHOT
     edge "frame JavaScript" "$s" 8 $((y + 69)) 265 204 2
 }
 
-# The warning box: its text right of the icon, above the button; the OK text, centred.
-measure_warning() { # SHOT SIZE
-    local w=${2%x*} h=${2#*x}
-    text "warning text" "$1" $((w * 3 / 10)) 8 $((w * 6 / 10)) $((h - 50))
-    text "warning OK button (focused)" "$1" $((w / 2 - 12)) $((h - 30)) 24 13
-}
-
-measure_about() { # SHOT
-    text "About title line" "$1" 40 337 320 15
-    text "About web address" "$1" 80 353 240 15
-    text "About contact line" "$1" 40 369 320 15
-    text "About readme line" "$1" 60 385 280 15
-    text "About OK (focused)" "$1" 162 414 76 13
-}
-
 # walk NAME KEYS X Y W H [PIXELS]: sends KEYS and waits for the focus mark of the control
 # they move the focus to, in that rectangle: at least PIXELS (or one) of its pixels changed
 # from the last shot ($previous); the shot is $s-main-NAME-focus.png.
@@ -223,50 +166,42 @@ walk() {
 
 run_scheme() {
     scheme=$1
-    lowest_text="" lowest_mark="" lowest_edge=""
-    local env_line size s=$shots/$scheme
-    env_line=$(scheme_env "$scheme")
-    unset QT_QPA_PLATFORMTHEME GTK_THEME XDG_CURRENT_DESKTOP KDE_SESSION_VERSION
-    export XDG_CONFIG_HOME=$session_config
-    # shellcheck disable=SC2086 # the assignments are words
-    [ -z "$env_line" ] || export $env_line
-    start_app
+    lowest=()
+    local size s=$shots/$scheme
+    start_scheme "$scheme"
     size=$(size_of "$main_window")
     menu=$(( ${size#*x} - 450 ))
     # A URL, a target name left in its box when the box is disabled, and a composed tag.
     keys Tab && type_text "example.org"
     keys alt+u Tab && type_text "frame"
     keys alt+n alt+g
-    tag_shown() { shoot "$main_window" "$s-main-option-focus.png" &&
-        [ "$(probe text "$s-main-option-focus.png" 16 $((menu + 344)) 300 20 | cut -d' ' -f1)" != 1.00 ]; }
-    wait_until tag_shown || fail "$scheme: no tag in the result panel"
+    wait_until ink_shown "$main_window" "$s-main-option-focus.png" 16 $((menu + 344)) 300 20 ||
+        fail "$scheme: no tag in the result panel"
     # The focus walks: option button None, back to the box of the mouse-out statements, back
     # to its check box, on to Generate, on to Export; the rectangles the marks go in.
-    local option="296 $((menu + 144)) 153 17" box="15 $((menu + 239)) 251 21" ring=$((2 * 2 * (249 + 19)))
-    local check="16 $((menu + 184)) 145 13" button="8 $((menu + 416)) 105 25" export="128 $((menu + 416)) 105 25"
+    local option=(296 $((menu + 144)) 153 17) box=(15 $((menu + 239)) 251 21) ring=$((2 * 2 * (249 + 19)))
+    local check=(16 $((menu + 184)) 145 13) button=(8 $((menu + 416)) 105 25)
+    local export=(128 $((menu + 416)) 105 25)
     local previous=$s-main-option-focus.png
-    # shellcheck disable=SC2086 # the keys and rectangles are words
-    walk box shift+Tab $box $ring && walk check shift+Tab $check &&
-        walk button "Tab Tab Tab Tab Tab Tab" $button && walk after Tab $export
-    # shellcheck disable=SC2086
-    mark "option button" "$s-main-option-focus.png" "$s-main-box-focus.png" $option
+    walk box shift+Tab "${box[@]}" "$ring" && walk check shift+Tab "${check[@]}" &&
+        walk button "Tab Tab Tab Tab Tab Tab" "${button[@]}" && walk after Tab "${export[@]}"
+    mark "option button" "$s-main-option-focus.png" "$s-main-box-focus.png" "${option[@]}"
     # A text box's mark goes round it, at least twice its outline: more than a caret.
-    # shellcheck disable=SC2086
-    mark "text box" "$s-main-box-focus.png" "$s-main-check-focus.png" $box $ring
-    # shellcheck disable=SC2086
-    mark "check box" "$s-main-check-focus.png" "$s-main-button-focus.png" $check
-    # shellcheck disable=SC2086
-    mark "button" "$s-main-button-focus.png" "$s-main-after-focus.png" $button
+    mark "text box" "$s-main-box-focus.png" "$s-main-check-focus.png" "${box[@]}" "$ring"
+    mark "check box" "$s-main-check-focus.png" "$s-main-button-focus.png" "${check[@]}"
+    mark "button" "$s-main-button-focus.png" "$s-main-after-focus.png" "${button[@]}"
     mv "$s-main-after-focus.png" "$s-main.png"
     measure_main "$s-main.png"
-    main_size=$size
 
     keys alt+r alt+g
-    local warning
+    local warning w h
     warning=$(wait_window "$window_pid" Attention) || fail "$scheme: no warning box"
-    sleep_until_drawn() { shoot "$warning" "$s-warning.png" && [ "$(probe text "$s-warning.png" 0 0 "$(size_of "$warning" | cut -dx -f1)" 20 | cut -d' ' -f1)" != 1.00 ]; }
-    wait_until sleep_until_drawn || fail "$scheme: the warning box stayed blank"
-    measure_warning "$s-warning.png" "$(size_of "$warning")"
+    IFS=x read -r w h <<<"$(size_of "$warning")"
+    wait_until ink_shown "$warning" "$s-warning.png" 0 0 "$w" 20 ||
+        fail "$scheme: the warning box stayed blank"
+    # Its text right of the icon, above the button; the OK text, centred.
+    text "warning text" "$s-warning.png" $((w * 3 / 10)) 8 $((w * 6 / 10)) $((h - 50))
+    text "warning OK button (focused)" "$s-warning.png" $((w / 2 - 12)) $((h - 30)) 24 13
     keys Return
     wait_window_gone "$window_pid" Attention || fail "$scheme: the warning box stayed"
     wait_focus "$main_window" || fail "$scheme: the main window did not get the focus back from the warning"
@@ -274,25 +209,30 @@ run_scheme() {
     keys alt+h a
     local about
     about=$(wait_window "$window_pid" "About Quorvel") || fail "$scheme: no About window"
-    about_drawn() { shoot "$about" "$s-about.png" && [ "$(probe text "$s-about.png" 40 337 320 15 | cut -d' ' -f1)" != 1.00 ]; }
-    wait_until about_drawn || fail "$scheme: the About window stayed blank"
-    measure_about "$s-about.png"
+    wait_until ink_shown "$about" "$s-about.png" 40 337 320 15 ||
+        fail "$scheme: the About window stayed blank"
+    text "About title line" "$s-about.png" 40 337 320 15
+    text "About web address" "$s-about.png" 80 353 240 15
+    text "About contact line" "$s-about.png" 40 369 320 15
+    text "About readme line" "$s-about.png" 60 385 280 15
+    text "About OK (focused)" "$s-about.png" 162 414 76 13
     keys Return
     wait_window_gone "$window_pid" "About Quorvel" || fail "$scheme: About stayed open"
     wait_focus "$main_window" || fail "$scheme: the main window did not get the focus back from About"
     keys alt+x
     expect_exit_status 0
-    summary+=("$(printf '%-18s lowest text %5s  lowest focus mark %5s  lowest edge %5s  main window %s' "$scheme" "$lowest_text" "$lowest_mark" "$lowest_edge" "$main_size")")
+    summary+=("$(printf '%-18s lowest text %5s  disabled text %5s  focus mark %5s  edge %5s  main window %s' \
+        "$scheme" "${lowest[text]}" "${lowest[disabled text]}" "${lowest[mark]}" "${lowest[edge]}" "$size")")
 }
 
 summary=()
 session_config=$XDG_CONFIG_HOME
-for scheme in ${QUORVEL_SCHEMES:-default adwaita-dark breeze-dark hc-black-on-white hc-white-on-black}; do
+for scheme in default adwaita-dark breeze-dark hc-black-on-white hc-white-on-black; do
     run_scheme "$scheme"
 done
 printf '%s\n' "${report[@]}" "" "${summary[@]}"
 if [ ${#failures[@]} -gt 0 ]; then
     printf 'LOW: %s\n' "${failures[@]}" >&2
-    [ "${QUORVEL_REPORT_ONLY:-}" = 1 ] || fail "${#failures[@]} measurements below their goals"
+    fail "${#failures[@]} measurements below their goals"
 fi
 echo "e2e colour schemes: all checks passed"

@@ -1,52 +1,35 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Measures contrast in screenshots, as WCAG 2.1 defines it.
+"""Measures contrast in screenshots, as WCAG 2.1 defines it. contrast_probe.py COMMAND ARGS:
 
-  contrast_probe.py text SHOT X Y W H
-      the text in the rectangle against its background: the background is the rectangle's
-      most common colour, the text the pixel farthest from it. Prints "RATIO TEXT BACKGROUND".
-  contrast_probe.py flat SHOT X Y W H
-      the rectangle's most common colour, as #rrggbb.
-  contrast_probe.py pair #RRGGBB #RRGGBB
-      the contrast of two colours.
-  contrast_probe.py edge SHOT X Y W H [DEPTH]
-      how plainly the edge of a control in that rectangle stands out from what lies outside
-      it: at the middle of each side, the strongest of the DEPTH (3) pixels inward against the
-      pixel just outside. Prints the weakest side's ratio, then top, bottom, left and right.
-  contrast_probe.py mark FOCUSED UNFOCUSED X Y W H
-      a focus mark: the pixels of the rectangle that differ between the two shots. Prints the
-      lowest contrast between the mark's colour and each colour that borders it in the
-      focused shot (those of at least a tenth of its borders), the colours, and how many
-      pixels changed.
+  text SHOT X Y W H: the text in the rectangle against its background, the rectangle's most
+      common colour; the text is the pixel farthest from it. Prints "RATIO TEXT BACKGROUND".
+  flat SHOT X Y W H: the rectangle's most common colour, as #rrggbb.
+  pair #RRGGBB #RRGGBB: the contrast of two colours.
+  edge SHOT X Y W H [DEPTH]: how plainly the edge of a control in that rectangle stands out
+      from what lies outside it: at the middle of each side, the strongest of the DEPTH (3)
+      pixels inward against the pixel just outside. Prints the weakest side's ratio, then
+      top, bottom, left and right.
+  mark FOCUSED UNFOCUSED X Y W H: a focus mark, the pixels of the rectangle that differ
+      between the shots. Prints the lowest contrast between the mark's colour and each colour
+      bordering it in the focused shot (of at least a tenth of its borders), the colours, and
+      how many pixels changed.
 Screenshots are read through ImageMagick's convert (any format it reads)."""
 
 import collections
+import re
 import subprocess
 import sys
 
 
-def read_picture(path):
-    data = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], check=True,
-                          capture_output=True).stdout
-    # P6 header: magic, width, height, maximum, each after blanks.
-    fields = []
-    at = 0
-    while len(fields) < 4:
-        while data[at:at + 1].isspace():
-            at += 1
-        start = at
-        while not data[at:at + 1].isspace():
-            at += 1
-        fields.append(data[start:at])
-    width, height = int(fields[1]), int(fields[2])
-    pixels = data[at + 1:]
-    return width, height, pixels
-
-
 class Picture:
     def __init__(self, path):
-        self.width, self.height, self.pixels = read_picture(path)
+        data = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], check=True,
+                              capture_output=True).stdout
+        header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+\d+\s", data)  # one blank ends the header
+        self.width, self.height = int(header[1]), int(header[2])
+        self.pixels = data[header.end():]
 
     def at(self, x, y):
         i = (y * self.width + x) * 3
@@ -56,6 +39,9 @@ class Picture:
         if x < 0 or y < 0 or x + w > self.width or y + h > self.height or w <= 0 or h <= 0:
             sys.exit(f"rectangle {x},{y} {w}x{h} is outside the {self.width}x{self.height} picture")
         return [(px, py) for py in range(y, y + h) for px in range(x, x + w)]
+
+    def colours(self, x, y, w, h):
+        return [self.at(*p) for p in self.rect(x, y, w, h)]
 
 
 def luminance(rgb):
@@ -80,16 +66,14 @@ def most_common(colours):
 
 
 def text(args):
-    picture = Picture(args[0])
-    colours = [picture.at(x, y) for x, y in picture.rect(*map(int, args[1:5]))]
+    colours = Picture(args[0]).colours(*map(int, args[1:5]))
     background = most_common(colours)
     ink = max(colours, key=lambda c: contrast(c, background))
     print(f"{contrast(ink, background):.2f} {hexed(ink)} {hexed(background)}")
 
 
 def flat(args):
-    picture = Picture(args[0])
-    print(hexed(most_common([picture.at(x, y) for x, y in picture.rect(*map(int, args[1:5]))])))
+    print(hexed(most_common(Picture(args[0]).colours(*map(int, args[1:5])))))
 
 
 def pair(args):
@@ -103,13 +87,9 @@ def edge(args):
     depth = int(args[5]) if len(args) > 5 else 3
     picture.rect(x - 1, y - 1, w + 2, h + 2)  # the pixels outside must be in the picture
     cx, cy = x + (w - 1) // 2, y + (h - 1) // 2
-    sides = (((cx, y - 1), (0, 1)), ((cx, y + h), (0, -1)),
-             ((x - 1, cy), (1, 0)), ((x + w, cy), (-1, 0)))
-    ratios = []
-    for (ox, oy), (dx, dy) in sides:
-        outside = picture.at(ox, oy)
-        ratios.append(max(contrast(picture.at(ox + i * dx, oy + i * dy), outside)
-                          for i in range(1, depth + 1)))
+    sides = (((cx, y - 1), (0, 1)), ((cx, y + h), (0, -1)), ((x - 1, cy), (1, 0)), ((x + w, cy), (-1, 0)))
+    ratios = [max(contrast(picture.at(ox + i * dx, oy + i * dy), picture.at(ox, oy))
+                  for i in range(1, depth + 1)) for (ox, oy), (dx, dy) in sides]
     print(" ".join(f"{r:.2f}" for r in [min(ratios)] + ratios))
 
 
@@ -117,25 +97,15 @@ def mark(args):
     focused, unfocused = Picture(args[0]), Picture(args[1])
     points = focused.rect(*map(int, args[2:6]))
     changed = {p for p in points if focused.at(*p) != unfocused.at(*p)}
-    if not changed:
-        print("0.00 none none 0")
-        return
-    ink = most_common([focused.at(*p) for p in changed])
-    borders = collections.Counter()
-    for x, y in changed:
-        if focused.at(x, y) != ink:
-            continue
-        for nx, ny in ((x - 1, y), (x + 1, y), (x, y - 1), (x, y + 1)):
-            inside = 0 <= nx < focused.width and 0 <= ny < focused.height
-            if inside and (nx, ny) not in changed:
-                borders[focused.at(nx, ny)] += 1
-    total = sum(borders.values())
-    around = [c for c, n in borders.items() if n * 10 >= total]
-    if not around:
-        print(f"0.00 {hexed(ink)} none {len(changed)}")
-        return
-    lowest = min(contrast(ink, c) for c in around)
-    print(f"{lowest:.2f} {hexed(ink)} {','.join(hexed(c) for c in around)} {len(changed)}")
+    ink = most_common([focused.at(*p) for p in changed]) if changed else None
+    borders = collections.Counter(
+        focused.at(nx, ny) for x, y in changed if focused.at(x, y) == ink
+        for nx, ny in ((x - 1, y), (x + 1, y), (x, y - 1), (x, y + 1))
+        if 0 <= nx < focused.width and 0 <= ny < focused.height and (nx, ny) not in changed)
+    around = [c for c, n in borders.items() if n * 10 >= borders.total()]
+    lowest = min((contrast(ink, c) for c in around), default=0)
+    colours = ",".join(map(hexed, around)) or "none"
+    print(f"{lowest:.2f} {hexed(ink) if ink else 'none'} {colours} {len(changed)}")
 
 
 if __name__ == "__main__":

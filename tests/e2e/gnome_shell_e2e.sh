@@ -13,10 +13,9 @@ here=$(dirname "$0")
 "$here/desktop_e2e.sh"
 source "$here/e2e_lib.sh"
 need convert identify import
-trap stop_app EXIT
 # The screenshots and the parts of them looked at are kept for a person to look at too.
-shots=$SHOT_DIR
-[ -n "$shots" ] || { shots=$(mktemp -d) && trap 'stop_app; rm -rf "$shots"' EXIT; }
+shots=${SHOT_DIR:-$(mktemp -d)}
+trap 'stop_app; [ -n "$SHOT_DIR" ] || rm -rf "$shots"' EXIT
 
 # The window that holds window $1 and its frame: the one just below the root.
 top_level() {

@@ -26,9 +26,7 @@ offer_clipboard "$work/text"
 keys ctrl+v alt+g alt+e
 wait_until clipboard_matches "$work/expected" "$work/got" ||
     fail "the clipboard holds '$(cat "$work/got")', not the composed tag '$(cat "$work/expected")'"
-if LC_ALL=C grep -q $'\xe2\x81[\xa6-\xa9]' "$work/got"; then
-    fail "the clipboard holds direction isolates"
-fi
+! LC_ALL=C grep -q $'\xe2\x81[\xa6-\xa9]' "$work/got" || fail "the clipboard holds direction isolates"
 shoot_to_dir right-to-left "$main_window"
 
 keys alt+x

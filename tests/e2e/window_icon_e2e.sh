@@ -9,10 +9,9 @@
 # ctest and autopkgtest run in.
 set -euo pipefail
 source "$(dirname "$0")/e2e_lib.sh"
-trap 'stop_app' EXIT
-sizes_list=$(sed -n 's/^set(QUORVEL_WINDOW_ICON_SIZES \([0-9 ]*\))$/\1/p' \
-    "$(dirname "$0")/../../resources/CMakeLists.txt")
-read -r -a sizes <<<"$sizes_list"
+trap stop_app EXIT
+read -r -a sizes <<<"$(sed -n 's/^set(QUORVEL_WINDOW_ICON_SIZES \([0-9 ]*\))$/\1/p' \
+    "$E2E_DIR/../../resources/CMakeLists.txt")"
 [ ${#sizes[@]} -gt 0 ] || fail "resources/CMakeLists.txt lists no window icon sizes"
 
 start_app
