@@ -299,3 +299,13 @@ expect_outer_position() {
 
 # True when window $1's _NET_WM_STATE holds atom $2.
 has_state() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q "$2"; }
+
+# For scale_e2e.sh, desktop_scale_e2e.sh and desktop_font_size_e2e.sh: closes About with
+# Return, sees the main window take the focus back, and quits with alt+x. $1 names the case.
+close_about_and_quit() {
+    keys Return
+    wait_window_gone "$window_pid" "About Quorvel" || fail "${1:+$1: }About stayed open"
+    wait_focus "$main_window" || fail "${1:+$1: }the main window did not get the focus back"
+    keys alt+x
+    expect_exit_status 0
+}

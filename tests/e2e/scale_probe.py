@@ -3,12 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # The screen as a scaling compositor shows it, and how sharp the main window's text is there.
-#   scale_probe.py shot FILE.png   GNOME Shell's whole screen in device pixels, through its
-#       screenshot interface (which lets in a few names, taken here: the session is the test's)
-#   scale_probe.py sharpness FILE.png SCALE   prints the form's rectangle in device pixels
-#       (found by its grey, 465 x 450 window pixels) and the edge steepness of one label on it
-#       (higher is sharper: a glyph edge drawn in one step is 1, the same edge spread over two
-#       pixels 0.5)
+#   scale_probe.py shot FILE.png   GNOME Shell's screen in device pixels, through its screenshot
+#       interface (which lets in a few names, taken here: the session is the test's)
+#   scale_probe.py sharpness FILE.png SCALE   prints the form's rectangle in device pixels (found
+#       by its grey) and the edge steepness of a label on it (a glyph edge drawn in one step is 1,
+#       spread over two pixels 0.5)
 import subprocess
 import sys
 
