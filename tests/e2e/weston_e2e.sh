@@ -20,9 +20,9 @@ start_group "$work/weston.out" weston --backend=x11-backend.so --width=1280 --he
     --xwayland --socket=quorvel-test --no-config --idle-time=0 --log="$work/weston.log"
 weston_pid=${groups[-1]}
 weston_runs() { kill -0 "$weston_pid" 2>/dev/null; }
-xwayland_listens() { grep -q 'xserver listening on display' "$work/weston.log" 2>/dev/null; }
+xwayland_listens() { xwayland=$(grep -so -m 1 'xserver listening on display :[0-9]*' "$work/weston.log"); }
 wait_until xwayland_listens || fail "weston did not start Xwayland: $(cat "$work/weston.log")"
-xwayland=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log" | head -n 1)
+xwayland=${xwayland##* }
 # weston 10 trusts the X lock files alone (Xvfb, started by xvfb-run, takes its own).
 [ "$xwayland" != "$outer" ] || fail "weston's Xwayland claims the outer display $outer"
 # weston's X11 backend sees the pointer only after it has once entered its window.
@@ -32,8 +32,7 @@ echo "# both displays set: the program runs through Xwayland"
 export WAYLAND_DISPLAY=quorvel-test DISPLAY=$xwayland
 unset QT_QPA_PLATFORM
 setsid "$QUORVEL" >"$work/x11.log" 2>&1 &
-app_pid=$!
-window_pid=$app_pid
+app_pid=$! window_pid=$!
 main_window=$(wait_window "$window_pid" Quorvel) || fail "no window on the Xwayland display $xwayland"
 wait_focus "$main_window" || fail "the window on Xwayland did not take the focus"
 
