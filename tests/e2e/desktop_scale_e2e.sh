@@ -74,9 +74,8 @@ start_app
 expect_main_size "$(times 465 "$x11")x$(times 450 "$x11")" "$(times 15 "$x11")" "$(times 20 "$x11")" "$name"
 expect_no_min_max "$main_window"
 expect_corner "$main_window" 283 188 "$name: main window"
-# On the screen: the form's 465 x 450 window pixels at the desktop's scale, where the
-# program's client area, below its menu bar, is in window pixels (once the frame is drawn at
-# the scale too: GNOME 50 draws it at 1x first).
+# On the screen: the form's 465 x 450 window pixels at the desktop's scale, at the client area's
+# place below the menu bar (once the frame is drawn at the scale too: GNOME 50 draws it at 1x first).
 form_placed() {
     local client
     client=$(client_position "$main_window")

@@ -64,8 +64,7 @@ def steepness(width, pixels, box):
     # steepness is its largest step over that contrast.
     edges = []
     for line in grey + [list(column) for column in zip(*grey)]:
-        rise = top = 0.0
-        sign = 0
+        rise, top, sign = 0.0, 0.0, 0
         for a, b in zip(line, line[1:] + [line[-1]]):
             step = b - a
             way = (step > 0) - (step < 0)
@@ -87,8 +86,7 @@ def main(argv):
         scale = float(argv[3])
         width, height, pixels = load(argv[2])
         x, y, w, h = form_rectangle(width, height, pixels, scale)
-        label = [round(v * scale) for v in LABEL]
-        box = (x + label[0], y + label[1], x + label[2], y + label[3])
+        box = tuple(corner + round(v * scale) for corner, v in zip((x, y, x, y), LABEL))
         print("%d %d %d %d %.3f" % (x, y, w, h, steepness(width, pixels, box)))
     else:
         sys.exit("usage: scale_probe.py shot FILE | sharpness FILE SCALE")
