@@ -2,13 +2,12 @@
 # SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Both windows on a desktop scaled by its own setting (session.sh SESSION%PERCENT), the program
-# on X11 or its Xwayland: each window the scaled size in X pixels and fixed, its outer corner
-# at its place in window pixels, the form on the screen the scaled size in device pixels, its
-# text about as sharp as the same build draws it as a native Wayland client (on X11 and on
-# Plasma's self-scaling Xwayland, where nothing rescales, as it draws at that scale factor set
-# by hand), and the About banner the
-# picture made for the scale the program draws at. The screenshots are kept for a person.
+# Both windows on a desktop scaled by its own setting, the program on X11 or its Xwayland:
+# each window the scaled size in X pixels and fixed, its outer corner at its place in window
+# pixels, the form on the screen the scaled size in device pixels, its text about as sharp as
+# the same build draws it natively (as a Wayland client; where nothing rescales, at that scale
+# factor set by hand), the About banner the picture made for the scale drawn at. The
+# screenshots are kept for a person.
 #   session.sh SESSION%PERCENT desktop_scale_e2e.sh   (debian/tests/control names the session)
 set -euo pipefail
 source "$(dirname "$0")/e2e_lib.sh"
@@ -23,6 +22,8 @@ name=$QUORVEL_WM-$(awk -v s="$scale" 'BEGIN { print s * 100 }')
 sharp_enough=0.75
 
 times() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%d", a * b + 0.5 }'; }
+form_size=$(times 465 "$scale"),$(times 450 "$scale") # device pixels
+about_size=$(times 400 "$x11")x$(times 442 "$x11") # X pixels
 near() { # A B PIXELS: A and B (x,y) no more than PIXELS apart
     awk -F, -v a="$1" -v b="$2" -v d="$3" 'BEGIN { split(a, p); split(b, q)
         exit !((p[1] - q[1]) ^ 2 <= d * d && (p[2] - q[2]) ^ 2 <= d * d) }'
@@ -33,30 +34,25 @@ corner_near() { near "$(outer_position "$1")" "$2" 1; }
 # docs/testing.md): there the client area is checked to lie within the frame asked for.
 if [ "$QUORVEL_WM" = plasma-wayland ]; then
     corner_near() {
-        local extents left top client
-        extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p')
-        [ -n "$extents" ] || return 1
-        IFS=', ' read -r left _ top _ <<<"$extents"
-        client=$(client_position "$1")
-        awk -F, -v c="$client" -v a="$2" -v l="$left" -v t="$top" 'BEGIN { split(c, p); split(a, q)
-            dx = p[1] - q[1]; dy = p[2] - q[2]; exit !(dx >= l - 1 && dx <= l + 1 && dy > 0 && dy <= t + 1) }'
+        local outer client
+        outer=$(outer_position "$1") client=$(client_position "$1")
+        [ -n "$outer" ] && awk -F, -v o="$outer" -v c="$client" -v a="$2" 'BEGIN { split(o, p); split(c, k)
+            split(a, q); exit !((p[1] - q[1]) ^ 2 <= 1 && k[2] > q[2] && p[2] <= q[2] + 1) }'
     }
 fi
 expect_corner() { # WINDOW X Y WHAT: its outer corner at window pixels X,Y
-    local expected
+    local expected drawn
     expected=$(times "$2" "$x11"),$(times "$3" "$x11")
     wait_until corner_near "$1" "$expected" ||
         fail "$4: outer corner at $(outer_position "$1") X pixels, expected $expected ($2,$3 at $x11)"
-    local drawn
     drawn=$(gtk_frame_corner "$1")
     [ -z "$drawn" ] || near "$drawn" "$expected" 1 || fail "$4: the frame is drawn from $drawn, expected $expected"
 }
 
-# The whole screen as it is shown, in device pixels, with window $2 on it: through the
-# shell's screenshots where the compositor scales; on X11, and on Plasma, whose Xwayland
-# shows X11 programs that scale themselves pixel for pixel (and takes no screenshots
-# without OpenGL), as the X server holds it (Xwayland's root window is empty: the window
-# alone, put at its place).
+# The whole screen as shown, in device pixels, with window $2 at $3 on it: through the shell's
+# screenshots where the compositor scales; else as the X server holds it (Plasma's Xwayland
+# shows self-scaling X11 programs pixel for pixel and takes no screenshots without OpenGL; its
+# root window is empty, so the window alone, put at its place).
 shoot_screen() {
     case $QUORVEL_WM in
         gnome-shell) /usr/bin/python3 "$E2E_DIR/scale_probe.py" shot "$1" ;;
@@ -72,41 +68,31 @@ form_on_screen() {
     shoot_screen "$work/$1.png" "$2" "$3" &&
         /usr/bin/python3 "$E2E_DIR/scale_probe.py" sharpness "$work/$1.png" "$scale" >"$work/$1.form" 2>/dev/null
 }
-native_wayland() { [ -n "${WAYLAND_DISPLAY:-}" ] && [ "$QUORVEL_WM" != plasma-wayland ]; }
 
 echo "# $name: the main window, drawn at $x11 on X11 (Xft.dpi $(xprop -root RESOURCE_MANAGER | sed -n 's/.*Xft\.dpi:\\t\([0-9.]*\).*/\1/p'))"
 start_app
-size=$(size_of "$main_window")
-width=${size%x*} menu=$(( ${size#*x} - $(times 450 "$x11") ))
-[ "$width" -eq "$(times 465 "$x11")" ] && [ "$menu" -ge "$(times 15 "$x11")" ] && [ "$menu" -le "$(times 20 "$x11")" ] ||
-    fail "$name: the main window is $size X pixels, expected $(times 465 "$x11") x $(times 450 "$x11") below a menu bar"
-[ "$(expect_fixed_size "$main_window")" = "${size/x/ by }" ] || fail "$name: the main window's size hints"
+expect_main_size "$(times 465 "$x11")x$(times 450 "$x11")" "$(times 15 "$x11")" "$(times 20 "$x11")" "$name"
 expect_no_min_max "$main_window"
 expect_corner "$main_window" 283 188 "$name: main window"
-# On the screen: the form's 465 x 450 window pixels at the desktop's scale, where the
-# program's client area, below its menu bar, is in window pixels (once the frame is drawn at
-# the scale too: GNOME 50 draws it at 1x first).
+# On the screen: the form's 465 x 450 window pixels at the desktop's scale, at the client area's
+# place below the menu bar (once the frame is drawn at the scale too: GNOME 50 draws it at 1x first).
 form_placed() {
     local client
     client=$(client_position "$main_window")
-    form=$(times "$(awk -v p="${client%,*}" -v k="$x11" 'BEGIN { print p / k }')" "$scale"),$(times "$(awk -v p="${client#*,}" -v m="$menu" -v k="$x11" 'BEGIN { print (p + m) / k }')" "$scale")
+    form=$(awk -F, -v c="$client" -v m="$menu" -v k="$x11" -v s="$scale" 'BEGIN { split(c, p)
+        printf "%d,%d", p[1] / k * s + 0.5, (p[2] + m) / k * s + 0.5 }')
     form_on_screen x11 "$main_window" "$client" && read -r x y w h steep <"$work/x11.form" &&
-        near "$w,$h" "$(times 465 "$scale"),$(times 450 "$scale")" 2 && near "$x,$y" "$form" 2
+        near "$w,$h" "$form_size" 2 && near "$x,$y" "$form" 2
 }
 wait_until form_placed ||
-    fail "$name: the form is shown ${w:-?}x${h:-?} at ${x:-?},${y:-?} device pixels, expected $(times 465 "$scale")x$(times 450 "$scale") at $form"
+    fail "$name: the form is shown ${w:-?}x${h:-?} at ${x:-?},${y:-?} device pixels, expected ${form_size/,/x} at $form"
 cp "$work/x11.png" "$shots/scale-$name-x11.png"
 expect_corner "$main_window" 283 188 "$name: main window, its frame drawn"
 
 echo "# $name: the About window"
-keys alt+h a
-about=$(wait_window "$window_pid" "About Quorvel") || fail "$name: no About window"
-about_size() { [ "$(size_of "$about")" = "$(times 400 "$x11")x$(times 442 "$x11")" ]; }
-wait_until about_size || fail "$name: the About window is $(size_of "$about"), expected $(times 400 "$x11")x$(times 442 "$x11")"
-[ "$(expect_fixed_size "$about")" = "$(times 400 "$x11") by $(times 442 "$x11")" ] || fail "$name: About's size hints"
+open_about_sized "$about_size" "$name"
 expect_no_min_max "$about"
 expect_corner "$about" 135 49 "$name: About window"
-about_size=$(size_of "$about")
 # The banner drawn pixel for pixel from the picture made for the scale drawn at.
 picture=$E2E_DIR/../../resources/banner-$(awk -v k="$x11" 'BEGIN { print k * 100 }').png
 [ "$x11" != 1 ] || picture=$E2E_DIR/../../resources/banner.png
@@ -114,36 +100,30 @@ picture=$E2E_DIR/../../resources/banner-$(awk -v k="$x11" 'BEGIN { print k * 100
 banner_is() {
     import -window "$about" "$work/about.png" &&
         convert "$work/about.png" -crop "$(identify -format %wx%h "$picture")+0+0" +repage "$work/banner.png" &&
-        [ "$(compare -metric AE -fuzz 2% "$work/banner.png" "$picture" null: 2>&1 | cut -d' ' -f1)" = 0 ]
+        { differing=$(compare -metric AE -fuzz 2% "$work/banner.png" "$picture" null: 2>&1) || true; } &&
+        [ "${differing%% *}" = 0 ]
 }
-wait_until banner_is || fail "$name: the About banner is not $(basename "$picture"): $(compare -metric AE -fuzz 2% "$work/banner.png" "$picture" null: 2>&1) pixels differ"
+wait_until banner_is || fail "$name: the About banner is not $(basename "$picture"): ${differing:-?} pixels differ"
 shoot_screen "$shots/scale-$name-about.png" "$about" "$(client_position "$about")"
-keys Return
-wait_window_gone "$window_pid" "About Quorvel" || fail "$name: About stayed open"
-wait_focus "$main_window" || fail "$name: the main window did not get the focus back"
-keys alt+x
-expect_exit_status 0
+close_about_and_quit "$name"
 
 echo "# $name: the same build drawing at the scale itself"
-if native_wayland; then
+if [ -n "${WAYLAND_DISPLAY:-}" ] && [ "$QUORVEL_WM" != plasma-wayland ]; then
     # libqwayland-generic.so up to Qt 6.8, libqwayland.so in 6.11
     ls /usr/lib/*/qt6/plugins/platforms/libqwayland*.so >/dev/null 2>&1 || fail "qt6-wayland is not installed"
-    reference=(env -u DISPLAY QT_QPA_PLATFORM=wayland)
+    setsid env -u DISPLAY QT_QPA_PLATFORM=wayland "$QUORVEL" >"$work/native.log" 2>&1 &
+    app_pid=$! window=root at=0,0
 else
     # No desktop scale for Qt to take, the scale factor set by hand instead.
-    reference=(env QT_ENABLE_HIGHDPI_SCALING=0 QT_SCALE_FACTOR="$scale")
-fi
-setsid "${reference[@]}" "$QUORVEL" >"$work/native.log" 2>&1 &
-app_pid=$!
-window=root at=0,0
-if ! native_wayland; then
+    setsid env QT_ENABLE_HIGHDPI_SCALING=0 QT_SCALE_FACTOR="$scale" "$QUORVEL" >"$work/native.log" 2>&1 &
+    app_pid=$!
     window=$(wait_window "$app_pid" Quorvel) || fail "$name: the main window drawn at $scale by hand did not appear"
     at=$(client_position "$window")
 fi
 wait_until form_on_screen native "$window" "$at" || fail "$name: the natively drawn form did not show: $(cat "$work/native.log")"
 read -r _ _ native_w native_h native_steep <"$work/native.form"
 cp "$work/native.png" "$shots/scale-$name-native.png"
-near "$native_w,$native_h" "$(times 465 "$scale"),$(times 450 "$scale")" 2 ||
+near "$native_w,$native_h" "$form_size" 2 ||
     fail "$name: the natively drawn form is ${native_w}x$native_h device pixels"
 stop_app
 awk -v a="$steep" -v b="$native_steep" -v t="$sharp_enough" 'BEGIN { exit !(a >= t * b) }' ||

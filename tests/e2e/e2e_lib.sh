@@ -299,3 +299,30 @@ expect_outer_position() {
 
 # True when window $1's _NET_WM_STATE holds atom $2.
 has_state() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q "$2"; }
+
+# For the scaled windows' tests (scale_e2e.sh, desktop_scale_e2e.sh, desktop_font_size_e2e.sh),
+# the last argument naming the case. The main window WxH $1 below a menu bar $2 to $3 high,
+# fixed in size; sets size and menu.
+expect_main_size() {
+    size=$(size_of "$main_window")
+    menu=$(( ${size#*x} - ${1#*x} ))
+    [ "${size%x*}" -eq "${1%x*}" ] && [ "$menu" -ge "$2" ] && [ "$menu" -le "$3" ] ||
+        fail "$4: the main window is $size, expected ${1/x/ x } below a menu bar"
+    [ "$(expect_fixed_size "$main_window")" = "${size/x/ by }" ] || fail "$4: the main window's size hints"
+}
+# About, opened from the menu, WxH $1 and fixed in size; sets about.
+open_about_sized() {
+    keys alt+h a
+    about=$(wait_window "$window_pid" "About Quorvel") || fail "$2: no About window"
+    about_sized() { [ "$(size_of "$about")" = "$1" ]; }
+    wait_until about_sized "$1" || fail "$2: the About window is $(size_of "$about"), expected $1"
+    [ "$(expect_fixed_size "$about")" = "${1/x/ by }" ] || fail "$2: About's size hints"
+}
+# Closes About with Return, sees the main window take the focus back, and quits with alt+x.
+close_about_and_quit() {
+    keys Return
+    wait_window_gone "$window_pid" "About Quorvel" || fail "$1: About stayed open"
+    wait_focus "$main_window" || fail "$1: the main window did not get the focus back"
+    keys alt+x
+    expect_exit_status 0
+}

@@ -12,22 +12,9 @@ export QT_SCALE_FACTOR=2
 
 start_app
 # 465 x 450 client pixels, doubled, below a menu bar whose height follows the font.
-size=$(size_of "$main_window")
-width=${size%x*} menu=$(( ${size#*x} - 900 ))
-[ "$width" -eq 930 ] && [ "$menu" -ge 30 ] && [ "$menu" -le 40 ] ||
-    fail "main window is $size, expected 930 x 900 below a menu bar"
-[ "$(expect_fixed_size "$main_window")" = "${size/x/ by }" ] || fail "main window size hints"
+expect_main_size 930x900 30 40 "scale 2"
 shoot_to_dir main-window-2x "$main_window"
-
-keys alt+h && keys a
-about=$(wait_window "$window_pid" "About Quorvel") || fail "no About window"
-about_is_doubled() { [ "$(size_of "$about")" = "800x884" ]; }
-wait_until about_is_doubled || fail "About window is $(size_of "$about"), expected 800x884"
-[ "$(expect_fixed_size "$about")" = "800 by 884" ] || fail "About size hints"
+open_about_sized 800x884 "scale 2"
 shoot_to_dir about-window-2x "$about"
-keys Return
-wait_window_gone "$window_pid" "About Quorvel" || fail "About stayed open"
-wait_focus "$main_window" || fail "the main window did not get the focus back"
-keys alt+x
-expect_exit_status 0
+close_about_and_quit "scale 2"
 echo "e2e scale factor 2: all checks passed"

@@ -3,12 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # The screen as a scaling compositor shows it, and how sharp the main window's text is there.
-#   scale_probe.py shot FILE.png   GNOME Shell's whole screen in device pixels, through its
-#       screenshot interface (which lets in a few names, taken here: the session is the test's)
-#   scale_probe.py sharpness FILE.png SCALE   prints the form's rectangle in device pixels
-#       (found by its grey, 465 x 450 window pixels) and the edge steepness of one label on it
-#       (higher is sharper: a glyph edge drawn in one step is 1, the same edge spread over two
-#       pixels 0.5)
+#   scale_probe.py shot FILE.png   GNOME Shell's screen in device pixels, through its screenshot
+#       interface (which lets in a few names, taken here: the session is the test's)
+#   scale_probe.py sharpness FILE.png SCALE   prints the form's rectangle in device pixels (found
+#       by its grey) and the edge steepness of a label on it (a glyph edge drawn in one step is 1,
+#       spread over two pixels 0.5)
 import subprocess
 import sys
 
@@ -65,8 +64,7 @@ def steepness(width, pixels, box):
     # steepness is its largest step over that contrast.
     edges = []
     for line in grey + [list(column) for column in zip(*grey)]:
-        rise = top = 0.0
-        sign = 0
+        rise, top, sign = 0.0, 0.0, 0
         for a, b in zip(line, line[1:] + [line[-1]]):
             step = b - a
             way = (step > 0) - (step < 0)
@@ -88,8 +86,7 @@ def main(argv):
         scale = float(argv[3])
         width, height, pixels = load(argv[2])
         x, y, w, h = form_rectangle(width, height, pixels, scale)
-        label = [round(v * scale) for v in LABEL]
-        box = (x + label[0], y + label[1], x + label[2], y + label[3])
+        box = tuple(corner + round(v * scale) for corner, v in zip((x, y, x, y), LABEL))
         print("%d %d %d %d %.3f" % (x, y, w, h, steepness(width, pixels, box)))
     else:
         sys.exit("usage: scale_probe.py shot FILE | sharpness FILE SCALE")

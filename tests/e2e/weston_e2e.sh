@@ -2,34 +2,27 @@
 # SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# A Wayland session: weston nested in the private Xvfb, with Xwayland. With both displays
-# set the program runs through X11 (its window on the Xwayland display), five Generate and
-# Export in a row leave weston running and the tag on the clipboard; with only the Wayland
-# display it starts natively and tells the compositor its app id, also when it starts anew for
-# a larger desktop font.
+# weston nested in the private Xvfb, with Xwayland. With both displays set the program runs
+# through Xwayland, and five Generate and Export leave weston running and the tag on the
+# clipboard; with the Wayland display alone it runs natively and tells its app id, also when
+# it starts anew for a larger desktop font.
 #   session.sh SESSION weston_e2e.sh   (debian/tests/control names the session)
 set -euo pipefail
 source "$(dirname "$0")/e2e_lib.sh"
 work=$(mktemp -d)
-weston_pid=""
-stop_all() {
-    stop_app
-    [ -z "$weston_pid" ] || end_group "$weston_pid"
-    rm -rf "$work"
-}
-trap stop_all EXIT
+trap 'stop_app; end_groups; rm -rf "$work"' EXIT
 need weston
 
 outer=$DISPLAY
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-setsid weston --backend=x11-backend.so --width=1280 --height=1024 --use-pixman --xwayland \
-    --socket=quorvel-test --no-config --idle-time=0 --log="$work/weston.log" >/dev/null 2>&1 &
-weston_pid=$!
+start_group "$work/weston.out" weston --backend=x11-backend.so --width=1280 --height=1024 --use-pixman \
+    --xwayland --socket=quorvel-test --no-config --idle-time=0 --log="$work/weston.log"
+weston_pid=${groups[-1]}
 weston_runs() { kill -0 "$weston_pid" 2>/dev/null; }
-xwayland_listens() { grep -q 'xserver listening on display' "$work/weston.log" 2>/dev/null; }
+xwayland_listens() { xwayland=$(grep -so -m 1 'xserver listening on display :[0-9]*' "$work/weston.log"); }
 wait_until xwayland_listens || fail "weston did not start Xwayland: $(cat "$work/weston.log")"
-xwayland=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log" | head -n 1)
+xwayland=${xwayland##* }
 # weston 10 trusts the X lock files alone (Xvfb, started by xvfb-run, takes its own).
 [ "$xwayland" != "$outer" ] || fail "weston's Xwayland claims the outer display $outer"
 # weston's X11 backend sees the pointer only after it has once entered its window.
@@ -39,8 +32,7 @@ echo "# both displays set: the program runs through Xwayland"
 export WAYLAND_DISPLAY=quorvel-test DISPLAY=$xwayland
 unset QT_QPA_PLATFORM
 setsid "$QUORVEL" >"$work/x11.log" 2>&1 &
-app_pid=$!
-window_pid=$app_pid
+app_pid=$! window_pid=$!
 main_window=$(wait_window "$window_pid" Quorvel) || fail "no window on the Xwayland display $xwayland"
 wait_focus "$main_window" || fail "the window on Xwayland did not take the focus"
 
@@ -62,8 +54,7 @@ weston_runs || fail "weston died"
 echo "# only the Wayland display: native Wayland, with the app id; the same at KDE's 16 points"
 export -n DISPLAY
 mkdir "$work/kde" && printf '[General]\nfont=DejaVu Sans,16,-1,5,50,0,0,0,0,0\n' >"$work/kde/kdeglobals"
-# The client area is 465 wide as laid out; at 16 points the program starts anew, 1.6 times as
-# large. Its size is fixed before the app id is told.
+# 465 wide, at 16 points 1.6 times that (started anew); the size is set before the app id.
 for width in 465 744; do
     [ $width = 465 ] || export XDG_CONFIG_HOME="$work/kde" XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5
     log=$work/wayland-$width.log # a log of its own: the one before holds an app id already
