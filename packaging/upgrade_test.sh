@@ -2,16 +2,13 @@
 # SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A Debian 12 user's upgrade to Debian 13 with Quorvel installed, in a throwaway system that
-# mmdebstrap makes from apt's own archive and that its customize hooks take through the steps:
-#   1. a clean Debian 12 system (--variant=apt, no recommends, the smoke test's own tools;
-#      dpkg does not wait for the disk, as nothing must survive a crash here)
-#      gets Quorvel's Debian 12 package (build/packages/bookworm/*.deb) through apt;
-#   2. its sources switched to trixie, "apt full-upgrade" makes it Debian 13, Quorvel kept;
-#   3. Quorvel's Debian 13 package (build/packages/trixie/*.deb) is installed over it.
-# After each step the installed program starts and composes: the package's smoke test
-# (debian/tests/smoke) runs in a network namespace of its own, so that its X server can meet
-# no other session's. Each step is printed with its time; the first failure ends the run
-# with its reason. Logs: build/packages/upgrade/ (mmdebstrap.log, one log per step).
+# mmdebstrap makes from apt's archive (--variant=apt, no recommends, the smoke test's tools,
+# dpkg not waiting for the disk: nothing must survive a crash) and its customize hooks take
+# through three steps: 1. Quorvel's Debian 12 package (build/packages/bookworm/) installed
+# through apt; 2. the sources switched to trixie and "apt full-upgrade", Quorvel kept;
+# 3. Quorvel's Debian 13 package (build/packages/trixie/) installed over it. After each step
+# the package's smoke test (debian/tests/smoke) starts the installed program and composes.
+# The first failure ends the run with its reason. Logs: build/packages/upgrade/.
 #   packaging/upgrade_test.sh
 # QUORVEL_PACKAGES_DIR as for build_packages.sh. Runs as root; downloads from apt's archive.
 set -euo pipefail
@@ -37,12 +34,6 @@ package_of() {
     echo "$deb"
 }
 
-# What the smoke test needs besides Quorvel, as debian/tests/control says.
-smoke_test_tools() {
-    autopkgtest_list "$source_dir/debian/tests/control" |
-        awk '$1 == "smoke" { for (i = 2; i <= NF; i++) if ($i != "quorvel") print $i }'
-}
-
 # --- The steps, run by mmdebstrap's customize hooks as "upgrade_test.sh --step NAME ROOT";
 # progress goes to file descriptor 3 (the caller's stderr), the details to the step's log.
 
@@ -59,19 +50,17 @@ system_state() {
     echo "Debian $(cat "$root/etc/debian_version"), quorvel $(in_system dpkg-query -W -f='${Version}' quorvel), $qt"
 }
 
-# Installs the package file $1 through apt, as a user installs a downloaded .deb.
-install_package() {
-    cp "$1" "$root/root/"
+# Installs release $1's package through apt, as a user installs a downloaded .deb.
+step_install() {
+    local deb
+    deb=$(package_of "$1")
+    cp "$deb" "$root/root/"
     # --reinstall: the other release's build of the same version is installed already.
-    in_system apt-get install --yes --reinstall "/root/$(basename "$1")"
-    rm "$root/root/$(basename "$1")"
+    in_system apt-get install --yes --reinstall "/root/$(basename "$deb")"
+    rm "$root/root/$(basename "$deb")"
     # The files installed are the ones of this build, not the one installed before.
-    cmp -s <(dpkg-deb --info "$1" md5sums) "$root/var/lib/dpkg/info/quorvel.md5sums" ||
-        { echo "the installed files are not those of $1"; return 1; }
-}
-
-step_install_old() {
-    install_package "$(package_of "$old")"
+    cmp -s <(dpkg-deb --info "$deb" md5sums) "$root/var/lib/dpkg/info/quorvel.md5sums" ||
+        { echo "the installed files are not those of $deb"; return 1; }
 }
 
 step_upgrade() {
@@ -87,14 +76,9 @@ step_upgrade() {
         { echo "the upgrade did not keep Quorvel installed ($(package_state))"; return 1; }
 }
 
-step_install_new() {
-    install_package "$(package_of "$new")"
-}
-
-# The smoke test as autopkgtest would run it, without network: the X server that xvfb-run
-# starts listens on abstract sockets, which belong to the network namespace.
-# It runs from the source tree, as autopkgtest runs it: the parts of the committed source it
-# reads (its helpers in tests/e2e, the desktop entry) are copied in beside it.
+# The smoke test as autopkgtest runs it, from the committed source (its helpers in tests/e2e,
+# the desktop entry beside it), but without network: the X server that xvfb-run starts
+# listens on abstract sockets, which belong to the network namespace.
 smoke_test() {
     rm -rf "$root/root/src" "$root/root/smoke-tmp"
     mkdir "$root/root/src" "$root/root/smoke-tmp"
@@ -104,13 +88,15 @@ smoke_test() {
         timeout --kill-after=10 600 /root/src/debian/tests/smoke
 }
 
+# Runs step "$3..." into log $2 and then the smoke test; $1 is the step's title.
 run_step() {
-    local name=$1 title=$2 log="$logs/$3.log" started=$SECONDS status
+    local title=$1 log="$logs/$2.log" started=$SECONDS status
+    shift 2
     # A subshell of its own, not part of a condition, so that any failing command ends it.
     set +e
     (
         set -e
-        "step_$name"
+        "$@"
         echo "-- Quorvel $(package_state); the smoke test:"
         smoke_test
     ) >"$log" 2>&1
@@ -130,9 +116,10 @@ if [ "${1:-}" = --step ]; then
     case $3 in
         install-old)
             echo "== step 0: a clean $old system: $(($(date +%s) - UPGRADE_TEST_STARTED)) s" >&3
-            run_step install_old "step 1: $old with Quorvel's $old package" "1-install-$old" ;;
-        upgrade) run_step upgrade "step 2: apt full-upgrade to $new" 2-full-upgrade ;;
-        install-new) run_step install_new "step 3: Quorvel's $new package installed" "3-install-$new" ;;
+            run_step "step 1: $old with Quorvel's $old package" "1-install-$old" step_install "$old" ;;
+        upgrade) run_step "step 2: apt full-upgrade to $new" 2-full-upgrade step_upgrade ;;
+        install-new)
+            run_step "step 3: Quorvel's $new package installed" "3-install-$new" step_install "$new" ;;
         *) die "unknown step $3" ;;
     esac
     exit 0
@@ -146,7 +133,9 @@ for tool in mmdebstrap unshare chroot dpkg-deb; do
 done
 package_of "$old" >/dev/null
 package_of "$new" >/dev/null
-tools=$(smoke_test_tools | paste -sd,)
+# What the smoke test needs besides Quorvel, as debian/tests/control says.
+tools=$(autopkgtest_list "$source_dir/debian/tests/control" |
+    awk '$1 == "smoke" { for (i = 2; i <= NF; i++) if ($i != "quorvel") print $i }' | paste -sd,)
 [ -n "$tools" ] || die "debian/tests/control names no dependencies for the smoke test"
 mirror=$("$source_dir/tools/debian_mirror.sh") || die "no archive to make the system from"
 
@@ -165,9 +154,7 @@ UPGRADE_TEST_STARTED=$(date +%s) TMPDIR=$logs mmdebstrap --variant=apt --include
     --format=null "$old" /dev/null "deb $mirror $old main" \
     3>&2 >"$logs/mmdebstrap.log" 2>&1 || status=$?
 if [ "$status" -ne 0 ]; then
-    if [ -e "$logs/failed" ]; then
-        die "FAILED at $(cat "$logs/failed") after $((SECONDS - started)) s, see $logs"
-    fi
+    [ ! -e "$logs/failed" ] || die "FAILED at $(cat "$logs/failed") after $((SECONDS - started)) s, see $logs"
     tail -n 20 "$logs/mmdebstrap.log" | sed 's/^/   /' >&2
     die "FAILED: mmdebstrap could not make the system (status $status) after $((SECONDS - started)) s, see $logs/mmdebstrap.log"
 fi
