@@ -1,19 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs the package's autopkgtests (debian/tests/control) on the packages that
-# build_packages.sh made, against the installed program, in throwaway systems of each release:
-# autopkgtest-virt-unshare unpacks the release's clean chroot tarball (the one the build
-# used), autopkgtest installs the package and a test's Depends there and runs it. Nothing is
-# installed on this machine. The tests, in their order in debian/tests/control, are cut into
-# runs of tests that follow one another with growing Depends, one autopkgtest each, several
-# runs at a time, of all the releases asked for. Within a run autopkgtest itself decides when
-# to revert its testbed to the clean system (a test that breaks-testbed, Depends that lack a
-# package of the last test's), and a testbed's setup is shared by the tests of its run.
+# Runs the package's autopkgtests (debian/tests/control) against the packages that
+# build_packages.sh made, in throwaway systems of each release: autopkgtest-virt-unshare on the
+# release's build chroot tarball. Nothing is installed on this machine. The tests, in their
+# order, are cut into runs of tests whose Depends grow, one autopkgtest each, several at a time
+# for all the releases asked for; within a run autopkgtest decides when to revert its testbed.
 #   packaging/run_autopkgtests.sh [RELEASE...]       (default: the supported releases)
-# Results: build/packages/RELEASE/autopkgtest/summary, autopkgtest's line for each test, and
-# build/packages/RELEASE/autopkgtest/FIRST/ with the log and summary of the run whose first
-# test is FIRST and the tests' artifacts (screenshots).
+# Results: build/packages/RELEASE/autopkgtest/summary (autopkgtest's line for each test) and
+# .../autopkgtest/FIRST/, the log, summary and artifacts of the run whose first test is FIRST.
 # QUORVEL_PACKAGES_DIR and QUORVEL_CHROOTS_DIR as for build_packages.sh;
 # QUORVEL_AUTOPKGTEST_JOBS runs at a time (default: half the processors);
 # QUORVEL_AUTOPKGTESTS only these tests (names, blank-separated). Runs as root.
@@ -73,7 +68,6 @@ run_tests() {
 
 failed=()
 started=$SECONDS
-running=0
 for release in "${releases[@]}"; do
     dir="$packages_dir/$release"
     changes=$(find "$dir" -maxdepth 1 -name 'quorvel_*.changes' 2>/dev/null | head -n 1)
@@ -86,13 +80,9 @@ for release in "${releases[@]}"; do
     [ ${#runs[@]} -gt 0 ] || die "$release: no autopkgtests to run"
     say "$release: ${#runs[@]} runs (logs: $dir/autopkgtest/FIRST-TEST/log)"
     for i in "${!runs[@]}"; do
-        if [ "$running" -ge "$jobs" ]; then
-            wait -n || true
-            running=$((running - 1))
-        fi
+        while [ "$(jobs -pr | wc -l)" -ge "$jobs" ]; do wait -n || true; done
         read -r -a names <<<"${runs[$i]}"
         run_tests "$release" "$changes" "${names[@]}" >"$dir/autopkgtest/$(printf %03d "$i").lines" &
-        running=$((running + 1))
     done
 done
 wait
