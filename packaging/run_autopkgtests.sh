@@ -1,17 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs the package's autopkgtests (debian/tests/control) against the packages that
-# build_packages.sh made, in throwaway systems of each release: autopkgtest-virt-unshare on the
-# release's build chroot tarball. Nothing is installed on this machine. The tests, in their
-# order, are cut into runs of tests whose Depends grow, one autopkgtest each, several at a time
-# for all the releases asked for; within a run autopkgtest decides when to revert its testbed.
+# Runs the package's autopkgtests (debian/tests/control) against the packages build_packages.sh
+# made, in throwaway testbeds of each release (autopkgtest-virt-unshare on its build chroot
+# tarball); nothing is installed here. The tests are cut into runs of tests whose Depends grow,
+# one autopkgtest each, several at a time; within a run autopkgtest reverts its testbed itself.
 #   packaging/run_autopkgtests.sh [RELEASE...]       (default: the supported releases)
-# Results: build/packages/RELEASE/autopkgtest/summary (autopkgtest's line for each test) and
-# .../autopkgtest/FIRST/, the log, summary and artifacts of the run whose first test is FIRST.
-# QUORVEL_PACKAGES_DIR and QUORVEL_CHROOTS_DIR as for build_packages.sh;
-# QUORVEL_AUTOPKGTEST_JOBS runs at a time (default: half the processors);
-# QUORVEL_AUTOPKGTESTS only these tests (names, blank-separated). Runs as root.
+# Results: build/packages/RELEASE/autopkgtest/summary, and beside it FIRST/, the log, summary
+# and artifacts of the run whose first test is FIRST. QUORVEL_AUTOPKGTEST_JOBS: runs at a time
+# (default: half the processors); QUORVEL_AUTOPKGTESTS: only these tests (blank-separated);
+# QUORVEL_PACKAGES_DIR and QUORVEL_CHROOTS_DIR as for build_packages.sh. Runs as root.
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 packages_dir=${QUORVEL_PACKAGES_DIR:-$source_dir/build/packages}
@@ -29,10 +27,9 @@ die() { echo "run_autopkgtests.sh: $*" >&2; exit 1; }
 [ "$(id -u)" -eq 0 ] || die "run it as root (./quorvel.sh package does, through sudo)"
 command -v autopkgtest >/dev/null || die "autopkgtest is not installed"
 
-# The runs of the tests of the source package beside .changes $1 (those of
-# QUORVEL_AUTOPKGTESTS only, when it is set), a line each: tests that follow one another.
-# A run ends before a test whose Depends lack a package of the last one's: autopkgtest would
-# revert its testbed there, so that test starts a run of its own instead, in a testbed beside.
+# The runs of the tests of the source package beside .changes $1 (QUORVEL_AUTOPKGTESTS only),
+# a line each. A run ends before a test whose Depends lack a package of the last one's:
+# autopkgtest would revert its testbed there, so that test starts a run in a testbed beside.
 runs_of() {
     local debian_tar name depends last="" run=""
     debian_tar=$(find "$(dirname "$1")" -maxdepth 1 -name 'quorvel_*.debian.tar.*' | head -n 1)

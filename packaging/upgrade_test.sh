@@ -1,16 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
-# A Debian 12 user's upgrade to Debian 13 with Quorvel installed, in a throwaway system that
-# mmdebstrap makes from apt's archive (--variant=apt, no recommends, the smoke test's tools,
-# dpkg not waiting for the disk: nothing must survive a crash) and its customize hooks take
-# through three steps: 1. Quorvel's Debian 12 package (build/packages/bookworm/) installed
-# through apt; 2. the sources switched to trixie and "apt full-upgrade", Quorvel kept;
-# 3. Quorvel's Debian 13 package (build/packages/trixie/) installed over it. After each step
-# the package's smoke test (debian/tests/smoke) starts the installed program and composes.
-# The first failure ends the run with its reason. Logs: build/packages/upgrade/.
+# A Debian 12 user's upgrade to Debian 13 with Quorvel installed, in a throwaway system made
+# by mmdebstrap (--variant=apt, the smoke test's tools, no recommends, dpkg not syncing: nothing
+# must survive a crash) whose customize hooks take it through the steps: 1. Quorvel's Debian 12
+# package installed through apt; 2. "apt full-upgrade" to trixie, Quorvel kept; 3. Quorvel's
+# Debian 13 package installed. After each step the package's smoke test (debian/tests/smoke)
+# runs the installed program. Logs: build/packages/upgrade/. Runs as root; downloads from
+# apt's archive. QUORVEL_PACKAGES_DIR as for build_packages.sh.
 #   packaging/upgrade_test.sh
-# QUORVEL_PACKAGES_DIR as for build_packages.sh. Runs as root; downloads from apt's archive.
 set -euo pipefail
 self=$(realpath "$0")
 source_dir=$(cd "$(dirname "$self")/.." && pwd)
@@ -34,20 +32,19 @@ package_of() {
     echo "$deb"
 }
 
-# --- The steps, run by mmdebstrap's customize hooks as "upgrade_test.sh --step NAME ROOT";
+# --- The steps, run by mmdebstrap's customize hooks as "upgrade_test.sh --step ROOT NAME";
 # progress goes to file descriptor 3 (the caller's stderr), the details to the step's log.
 
-in_system() { chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
-    LANG=C.UTF-8 TERM=dumb DEBIAN_FRONTEND=noninteractive "$@"; }
+# Runs "$@" in the system; with $isolated set, in a network namespace of its own.
+in_system() { ${isolated:+unshare --net --} chroot "$root" /usr/bin/env -i HOME=/root \
+    PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 TERM=dumb DEBIAN_FRONTEND=noninteractive "$@"; }
 
 package_state() { in_system dpkg-query -W -f='${Status} ${Version}' quorvel 2>/dev/null || true; }
 
 # Which Debian, which Quorvel and which Qt the system has, for the progress lines.
 system_state() {
-    local qt
-    qt=$(in_system dpkg-query -W -f='${db:Status-Abbrev}${Package} ${Version}\n' 'libqt6core6*' |
-        sed -n 's/^ii  *//p' | paste -sd' ')
-    echo "Debian $(cat "$root/etc/debian_version"), quorvel $(in_system dpkg-query -W -f='${Version}' quorvel), $qt"
+    in_system dpkg-query -W -f='${db:Status-Abbrev}${Package} ${Version}\n' quorvel 'libqt6core6*' |
+        sed -n 's/^ii  *//p' | paste -sd' ' | sed "s/^/Debian $(cat "$root/etc/debian_version"): /"
 }
 
 # Installs release $1's package through apt, as a user installs a downloaded .deb.
@@ -83,25 +80,22 @@ smoke_test() {
     rm -rf "$root/root/src" "$root/root/smoke-tmp"
     mkdir "$root/root/src" "$root/root/smoke-tmp"
     git -C "$source_dir" archive HEAD debian/tests tests/e2e packaging | tar -x -C "$root/root/src"
-    unshare --net -- chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin \
-        HOME=/root LANG=C.UTF-8 TERM=dumb AUTOPKGTEST_TMP=/root/smoke-tmp \
+    isolated=1 in_system AUTOPKGTEST_TMP=/root/smoke-tmp \
         timeout --kill-after=10 600 /root/src/debian/tests/smoke
 }
 
 # Runs step "$3..." into log $2 and then the smoke test; $1 is the step's title.
 run_step() {
-    local title=$1 log="$logs/$2.log" started=$SECONDS status
+    local title=$1 log="$logs/$2.log" started=$SECONDS status=0
     shift 2
-    # A subshell of its own, not part of a condition, so that any failing command ends it.
-    set +e
+    # In the background, not part of a condition, so that any failing command ends it.
     (
         set -e
         "$@"
         echo "-- Quorvel $(package_state); the smoke test:"
         smoke_test
-    ) >"$log" 2>&1
-    status=$?
-    set -e
+    ) >"$log" 2>&1 &
+    wait "$!" || status=$?
     if [ "$status" -ne 0 ]; then
         echo "$title" >"$logs/failed"
         echo "== $title: FAILED after $((SECONDS - started)) s (status $status); the end of $log:" >&3
