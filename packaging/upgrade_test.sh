@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A Debian 12 user's upgrade to Debian 13 with Quorvel installed, in a throwaway system made
 # by mmdebstrap (--variant=apt, the smoke test's tools, no recommends, dpkg not syncing: nothing
-# must survive a crash) whose customize hooks take it through the steps: 1. Quorvel's Debian 12
+# must survive a crash) whose customize hook takes it through the steps: 1. Quorvel's Debian 12
 # package installed through apt; 2. "apt full-upgrade" to trixie, Quorvel kept; 3. Quorvel's
 # Debian 13 package installed. After each step the package's smoke test (debian/tests/smoke)
 # runs the installed program. Logs: build/packages/upgrade/. Runs as root; downloads from
@@ -32,7 +32,7 @@ package_of() {
     echo "$deb"
 }
 
-# --- The steps, run by mmdebstrap's customize hooks as "upgrade_test.sh --step ROOT NAME";
+# --- The steps, run by mmdebstrap's customize hook as "upgrade_test.sh --steps ROOT";
 # progress goes to file descriptor 3 (the caller's stderr), the details to the step's log.
 
 # Runs "$@" in the system; with $isolated set, in a network namespace of its own.
@@ -105,17 +105,13 @@ run_step() {
     echo "== $title, Quorvel started and composed: $((SECONDS - started)) s ($(system_state))" >&3
 }
 
-if [ "${1:-}" = --step ]; then
+# Each step only once the one before it passed: run_step ends the hook at a failure.
+if [ "${1:-}" = --steps ]; then
     root=$2
-    case $3 in
-        install-old)
-            echo "== step 0: a clean $old system: $(($(date +%s) - UPGRADE_TEST_STARTED)) s" >&3
-            run_step "step 1: $old with Quorvel's $old package" "1-install-$old" step_install "$old" ;;
-        upgrade) run_step "step 2: apt full-upgrade to $new" 2-full-upgrade step_upgrade ;;
-        install-new)
-            run_step "step 3: Quorvel's $new package installed" "3-install-$new" step_install "$new" ;;
-        *) die "unknown step $3" ;;
-    esac
+    echo "== step 0: a clean $old system: $(($(date +%s) - UPGRADE_TEST_STARTED)) s" >&3
+    run_step "step 1: $old with Quorvel's $old package" "1-install-$old" step_install "$old"
+    run_step "step 2: apt full-upgrade to $new" 2-full-upgrade step_upgrade
+    run_step "step 3: Quorvel's $new package installed" "3-install-$new" step_install "$new"
     exit 0
 fi
 
@@ -138,13 +134,10 @@ mkdir -p "$logs"
 started=$SECONDS
 say "upgrade test: a clean $old system with $tools, upgraded to $new (logs: $logs)"
 status=0
-# The system lives in a temporary folder next to the logs and goes when mmdebstrap ends; the
-# hooks run in the order given, each only if the one before passed.
+# The system lives in a temporary folder next to the logs and goes when mmdebstrap ends.
 UPGRADE_TEST_STARTED=$(date +%s) TMPDIR=$logs mmdebstrap --variant=apt --include="$tools" \
     --aptopt='APT::Install-Recommends "false"' --dpkgopt=force-unsafe-io \
-    --customize-hook="'$self' --step \"\$1\" install-old" \
-    --customize-hook="'$self' --step \"\$1\" upgrade" \
-    --customize-hook="'$self' --step \"\$1\" install-new" \
+    --customize-hook="'$self' --steps \"\$1\"" \
     --format=null "$old" /dev/null "deb $mirror $old main" \
     3>&2 >"$logs/mmdebstrap.log" 2>&1 || status=$?
 if [ "$status" -ne 0 ]; then
