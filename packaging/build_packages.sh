@@ -6,13 +6,11 @@
 # unshare mode in a clean mmdebstrap --variant=buildd chroot, so that a Build-Depends left out
 # fails the build; the unit and widget tests run inside. Runs as root.
 #   packaging/build_packages.sh [--arch ARCH] [RELEASE...]   (default: the supported releases)
-# Without --arch: the source, arch-any and arch-all packages of this machine's architecture.
-# --arch ARCH: ARCH's binary packages, built natively in an ARCH chroot where this kernel runs
-# it (i386), else cross-built (sbuild --host, profile cross) with the tests under qemu-user.
-# The results and build log go to build/packages/RELEASE/ (RELEASE-ARCH/ for --arch), the
-# .deb's paths to stdout, progress to stderr. The chroot tarballs stay in build/chroots/,
-# made when missing by one build at a time. QUORVEL_PACKAGES_DIR and QUORVEL_CHROOTS_DIR move
-# those folders; QUORVEL_JOBS sets the build's parallel jobs.
+# Without --arch: the source, arch-any and arch-all packages of this machine's architecture;
+# with it, ARCH's binary packages, native where this kernel runs ARCH, else cross-built.
+# Results in build/packages/RELEASE/ (RELEASE-ARCH/ with --arch), the .deb's paths on stdout,
+# progress on stderr; chroot tarballs in build/chroots/, made when missing. QUORVEL_PACKAGES_DIR
+# and QUORVEL_CHROOTS_DIR move those folders; QUORVEL_JOBS sets the build's parallel jobs.
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=packaging/releases.sh
@@ -61,10 +59,8 @@ fi
 for file in /etc/subuid /etc/subgid; do
     exec {lock}>>"$file"
     flock "$lock"
-    if ! grep -q '^root:' "$file" 2>/dev/null; then
-        echo 'root:100000:65536' >>"$file"
-        say "added root:100000:65536 to $file: sbuild's unshare mode needs a subordinate id range"
-    fi
+    grep -q '^root:' "$file" ||
+        { echo 'root:100000:65536' >>"$file"; say "added root:100000:65536 to $file for sbuild"; }
     exec {lock}>&-
 done
 
@@ -72,10 +68,9 @@ done
 # by one build at a time. The build machine's chroot also serves the cross builds, whose
 # dependencies Debian 12's sbuild resolves with the chroot's apt-utils.
 chroot_tarball() {
-    local release=$1 arch=$2 name options=() started=$SECONDS mirror
-    name=$release-buildd
+    local release=$1 arch=$2 name=$1-buildd options=() started=$SECONDS mirror tarball
     [ "$arch" = "$build_arch" ] || name=$release-$arch-buildd
-    local tarball="$chroots_dir/$name.tar"
+    tarball="$chroots_dir/$name.tar"
     mkdir -p "$chroots_dir" 2>/dev/null || true
     exec {lock}>"$chroots_dir/$name.lock"
     flock "$lock"
@@ -107,8 +102,7 @@ say "source package quorvel $version from commit $commit"
 orig=$("$source_dir/packaging/make_orig_tarball.sh" HEAD "$work")
 [ "$(basename "$orig")" = "quorvel_$upstream.orig.tar.xz" ] ||
     die "debian/changelog's upstream version $upstream is not CMakeLists.txt's ($(basename "$orig"))"
-tar -xf "$orig" -C "$work"
-git -C "$source_dir" archive HEAD debian | tar -x -C "$work/quorvel-$upstream"
+git -C "$source_dir" archive --prefix="quorvel-$upstream/" HEAD | tar -x -C "$work"
 (cd "$work" && dpkg-source --build "quorvel-$upstream" >dpkg-source.log 2>&1) ||
     { cat "$work/dpkg-source.log" >&2; die "dpkg-source failed"; }
 dsc="$work/quorvel_$version.dsc"
@@ -134,7 +128,6 @@ esac
 
 chroot_arch=$host_arch
 [ "$build_method" != cross ] || chroot_arch=$build_arch
-jobs=${QUORVEL_JOBS:-$(nproc)}
 debs=()
 for release in "${releases[@]}"; do
     tarball=$(chroot_tarball "$release" "$chroot_arch")
@@ -149,8 +142,8 @@ for release in "${releases[@]}"; do
     # Its log's section titles, as they come, show the progress.
     status=0
     sbuild --chroot-mode=unshare --chroot="$tarball" --dist="$distribution" \
-        "${sbuild_options[@]}" --build-path=/build/quorvel \
-        --jobs="$jobs" --verbose --no-run-lintian --no-run-piuparts --no-run-autopkgtest \
+        "${sbuild_options[@]}" --build-path=/build/quorvel --jobs="${QUORVEL_JOBS:-$(nproc)}" \
+        --verbose --no-run-lintian --no-run-piuparts --no-run-autopkgtest \
         --build-dir="$out" "$dsc" </dev/null 2>&1 | tee "$out/sbuild.out" |
         sed -un 's/^| \([A-Z][a-z].*[^ ]\) *|$/   \1/p' >&2 || status=$?
     if [ "$status" -ne 0 ]; then
