@@ -6,8 +6,7 @@
 # unshare mode in a clean mmdebstrap --variant=buildd chroot, so that a Build-Depends left out
 # fails the build; the unit and widget tests run inside. Runs as root.
 #   packaging/build_packages.sh [--arch ARCH] [RELEASE...]   (default: the supported releases)
-# Without --arch: the source, arch-any and arch-all packages of this machine's architecture;
-# with it, ARCH's binary packages, native where this kernel runs ARCH, else cross-built.
+# --arch: ARCH's binary packages, built natively or cross as packaging/releases.sh says.
 # Results in build/packages/RELEASE/ (RELEASE-ARCH/ with --arch), the .deb's paths on stdout,
 # progress on stderr; chroot tarballs in build/chroots/, made when missing. QUORVEL_PACKAGES_DIR
 # and QUORVEL_CHROOTS_DIR move those folders; QUORVEL_JOBS sets the build's parallel jobs.
@@ -131,8 +130,7 @@ chroot_arch=$host_arch
 debs=()
 for release in "${releases[@]}"; do
     tarball=$(chroot_tarball "$release" "$chroot_arch")
-    out="$packages_dir/$release"
-    [ -z "$build_method" ] || out="$packages_dir/$release-$host_arch"
+    out="$packages_dir/$release${build_method:+-$host_arch}"
     rm -rf "$out"
     mkdir -p "$out"
     started=$SECONDS

@@ -23,9 +23,8 @@ status=0
 tags=$(lintian --pedantic -I -E "$changes" 2>&1 |
     { grep -v 'running with root privileges is not recommended' || true; }) || status=$?
 lintian=$(lintian --version)
-# Debian 12's lintian (2.116) knows the Debian Policy only up to 4.6.2. The package follows
-# today's 4.7.2, which Debian 13's lintian checks; on 12 that one warning is lintian's age,
-# not the package's fault. Only it is let through, and only from a lintian that old.
+# Debian 12's lintian (2.116) knows the Debian Policy only up to 4.6.2, not the 4.7.2 the
+# package follows: only that one warning is let through, and only from a lintian that old.
 standards=$(sed -n 's/^Standards-Version: //p' "$source_dir/debian/control")
 too_old="W: quorvel source: newer-standards-version $standards (current is 4.6.2)"
 let_through=""

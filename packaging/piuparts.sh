@@ -2,12 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks with piuparts that the package build_packages.sh made for each release installs,
-# removes and purges cleanly in a clean base system of that release: installed, purged (the
-# tree compared with the one before), installed again, removed (configuration left, as "apt
-# remove" leaves it), installed over that, purged, the tree compared again; broken symlinks fail.
+# removes and purges cleanly in a clean minbase system of that release, leaving nothing behind.
 #   packaging/piuparts.sh [RELEASE...]       (default: the supported releases)
-# Logs: build/packages/RELEASE/piuparts.log. The base systems (mmdebstrap --variant=minbase,
-# gzip tarballs for piuparts' --basetgz) are kept in build/piuparts/, made when missing.
+# Logs: build/packages/RELEASE/piuparts.log; the base systems are kept in build/piuparts/.
 # QUORVEL_PACKAGES_DIR as for build_packages.sh. Runs as root; downloads from apt's archive.
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)

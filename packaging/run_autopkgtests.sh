@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs the package's autopkgtests (debian/tests/control) against the packages build_packages.sh
-# made, in throwaway testbeds of each release (autopkgtest-virt-unshare on its build chroot
-# tarball); nothing is installed here. The tests are cut into runs of tests whose Depends grow,
-# one autopkgtest each, several at a time; within a run autopkgtest reverts its testbed itself.
+# Runs the package's autopkgtests against the packages build_packages.sh made, in throwaway
+# testbeds of each release (autopkgtest-virt-unshare on its build chroot), in runs of tests
+# whose Depends grow (autopkgtest reverts a testbed within a run itself), several at a time.
 #   packaging/run_autopkgtests.sh [RELEASE...]       (default: the supported releases)
-# Results: build/packages/RELEASE/autopkgtest/summary, and beside it FIRST/, the log, summary
-# and artifacts of the run whose first test is FIRST. QUORVEL_AUTOPKGTEST_JOBS: runs at a time
+# Results: build/packages/RELEASE/autopkgtest/summary, and FIRST/ beside it, the log and
+# artifacts of the run whose first test is FIRST. QUORVEL_AUTOPKGTEST_JOBS: runs at a time
 # (default: half the processors); QUORVEL_AUTOPKGTESTS: only these tests (blank-separated);
 # QUORVEL_PACKAGES_DIR and QUORVEL_CHROOTS_DIR as for build_packages.sh. Runs as root.
 set -euo pipefail

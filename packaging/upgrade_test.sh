@@ -1,13 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
-# A Debian 12 user's upgrade to Debian 13 with Quorvel installed, in a throwaway system made
-# by mmdebstrap (--variant=apt, the smoke test's tools, no recommends, dpkg not syncing: nothing
-# must survive a crash) whose customize hook takes it through the steps: 1. Quorvel's Debian 12
-# package installed through apt; 2. "apt full-upgrade" to trixie, Quorvel kept; 3. Quorvel's
-# Debian 13 package installed. After each step the package's smoke test (debian/tests/smoke)
-# runs the installed program. Logs: build/packages/upgrade/. Runs as root; downloads from
-# apt's archive. QUORVEL_PACKAGES_DIR as for build_packages.sh.
+# A Debian 12 user's upgrade to Debian 13 with Quorvel installed, in a throwaway system that
+# mmdebstrap makes (--variant=apt, the smoke test's tools) and its customize hook takes through
+# three steps: Quorvel's Debian 12 package installed, "apt full-upgrade" to trixie, Quorvel's
+# Debian 13 package installed; after each the package's smoke test runs the installed program.
+# Logs: build/packages/upgrade/. Runs as root; QUORVEL_PACKAGES_DIR as for build_packages.sh.
 #   packaging/upgrade_test.sh
 set -euo pipefail
 self=$(realpath "$0")
@@ -134,7 +132,8 @@ mkdir -p "$logs"
 started=$SECONDS
 say "upgrade test: a clean $old system with $tools, upgraded to $new (logs: $logs)"
 status=0
-# The system lives in a temporary folder next to the logs and goes when mmdebstrap ends.
+# The system lives in a temporary folder next to the logs and goes when mmdebstrap ends, so
+# dpkg need not wait for the disk: nothing in it must survive a crash.
 UPGRADE_TEST_STARTED=$(date +%s) TMPDIR=$logs mmdebstrap --variant=apt --include="$tools" \
     --aptopt='APT::Install-Recommends "false"' --dpkgopt=force-unsafe-io \
     --customize-hook="'$self' --steps \"\$1\"" \
