@@ -12,11 +12,11 @@ testing_release=forky
 # Each release's number, for the command line (--release 13).
 declare -A release_numbers=([bookworm]=12 [trixie]=13 [forky]=14)
 
-# The release also built for Debian's other architectures (besides amd64), and those; of them,
-# those the kernel runs as they are (sbuild --arch in a chroot of that architecture; the others
-# are cross-built with sbuild --host, their build-time tests run under qemu-user), and those
-# ./quorvel.sh test builds and tests (--architecture all builds every one).
+# The release also built for Debian's other architectures (besides amd64), and those.
 architectures_release=trixie
 other_architectures=(arm64 armhf i386 riscv64)
+# Those the kernel runs as they are (sbuild --arch); the others are cross-built (sbuild --host)
+# with their build-time tests under qemu-user.
 native_architectures=(i386)
+# Those ./quorvel.sh test builds and tests; --architecture all builds every one.
 test_architectures=(i386 arm64)

@@ -42,7 +42,7 @@ package_state() { in_system dpkg-query -W -f='${Status} ${Version}' quorvel 2>/d
 # Which Debian, which Quorvel and which Qt the system has, for the progress lines.
 system_state() {
     in_system dpkg-query -W -f='${db:Status-Abbrev}${Package} ${Version}\n' quorvel 'libqt6core6*' |
-        sed -n 's/^ii  *//p' | paste -sd' ' | sed "s/^/Debian $(cat "$root/etc/debian_version"): /"
+        sed -n 's/^ii  *//p' | sort -r | paste -sd' ' | sed "s/^/Debian $(cat "$root/etc/debian_version"): /"
 }
 
 # Installs release $1's package through apt, as a user installs a downloaded .deb.
