@@ -2,9 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 #
-# The list of autopkgtests in debian/tests/control, read once for every script that needs it;
-# sourced by run_autopkgtests.sh, upgrade_test.sh and tests/package/debian_package_test.sh,
-# and run by tests/e2e/CMakeLists.txt.
+# The one reader of the autopkgtests' list, debian/tests/control: sourced by run_autopkgtests.sh,
+# upgrade_test.sh and tests/package/debian_package_test.sh, run by tests/e2e/CMakeLists.txt.
 
 # The tests of control file $1 (- for standard input), in their order, a line each: the name
 # autopkgtest gives the test, then the packages of its Depends, sorted, each once, without

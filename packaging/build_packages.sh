@@ -1,23 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds Quorvel's Debian packages as Debian's build daemons build them: the source package
-# from the commit checked out (uncommitted changes are not in it), then, for each release,
-# sbuild in unshare mode in a clean chroot made by mmdebstrap --variant=buildd, so that a
-# Build-Depends left out fails the build. The unit and widget tests run inside.
+# Builds Quorvel's Debian packages as Debian's build daemons do: the source package from the
+# commit checked out (uncommitted changes are not in it), then for each release sbuild in
+# unshare mode in a clean mmdebstrap --variant=buildd chroot, so that a Build-Depends left out
+# fails the build; the unit and widget tests run inside. Runs as root.
 #   packaging/build_packages.sh [--arch ARCH] [RELEASE...]   (default: the supported releases)
-# Without --arch the packages are for the build machine's architecture (source, arch-any and
-# arch-all). --arch ARCH builds the binary packages of another architecture, as a buildd of
-# that architecture would: natively in a chroot of ARCH where the kernel runs it as it is
-# (i386), otherwise cross-built (sbuild --host=ARCH, profile cross) with the build-time tests
-# run under qemu-user. packaging/releases.sh names the releases and architectures.
-# Each build's .dsc, orig tarball, .debian.tar.xz, .changes, .buildinfo, .deb, -dbgsym .deb
-# and build log land in build/packages/RELEASE/ (build/packages/RELEASE-ARCH/ for another
-# architecture); the .deb of each release is printed on stdout, one line each; progress goes
-# to stderr. The chroot tarballs are kept in build/chroots/ and made again when missing (one
-# build at a time makes each, so that builds can run side by side). QUORVEL_PACKAGES_DIR and
-# QUORVEL_CHROOTS_DIR move those two folders; QUORVEL_JOBS sets the build's parallel jobs.
-# Runs as root.
+# --arch: ARCH's binary packages, built natively or cross as packaging/releases.sh says.
+# Results in build/packages/RELEASE/ (RELEASE-ARCH/ with --arch), the .deb's paths on stdout,
+# progress on stderr; chroot tarballs in build/chroots/, made when missing. QUORVEL_PACKAGES_DIR
+# and QUORVEL_CHROOTS_DIR move those folders; QUORVEL_JOBS sets the build's parallel jobs.
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=packaging/releases.sh
@@ -41,26 +33,18 @@ for release in "${releases[@]}"; do
     [[ " ${supported_releases[*]} $testing_release " == *" $release "* ]] ||
         die "unknown release $release (${supported_releases[*]}, or $testing_release by hand)"
 done
+# How the packages are built: "" (for the build machine itself), native or cross.
+build_method=""
 if [ "$host_arch" != "$build_arch" ]; then
     [[ " ${other_architectures[*]} " == *" $host_arch "* ]] ||
         die "unknown architecture $host_arch (${other_architectures[*]})"
+    build_method=cross
+    [[ " ${native_architectures[*]} " != *" $host_arch "* ]] || build_method=native
 fi
 [ "$(id -u)" -eq 0 ] || die "run it as root (./quorvel.sh package does, through sudo)"
 for tool in git xz dpkg-source dpkg-parsechangelog sbuild mmdebstrap flock; do
     command -v "$tool" >/dev/null || die "$tool is not installed"
 done
-
-# How ARCH is built here: "" (the build machine's own), native or cross.
-method() {
-    if [ "$1" = "$build_arch" ]; then
-        echo ""
-    elif [[ " ${native_architectures[*]} " == *" $1 "* ]]; then
-        echo native
-    else
-        echo cross
-    fi
-}
-build_method=$(method "$host_arch")
 if [ "$build_method" = cross ]; then
     cpu=$(dpkg-architecture -a"$host_arch" -qDEB_HOST_GNU_CPU 2>/dev/null)
     # A machine started without systemd has the handlers installed but not registered.
@@ -74,10 +58,8 @@ fi
 for file in /etc/subuid /etc/subgid; do
     exec {lock}>>"$file"
     flock "$lock"
-    if ! grep -q '^root:' "$file" 2>/dev/null; then
-        echo 'root:100000:65536' >>"$file"
-        say "added root:100000:65536 to $file: sbuild's unshare mode needs a subordinate id range"
-    fi
+    grep -q '^root:' "$file" ||
+        { echo 'root:100000:65536' >>"$file"; say "added root:100000:65536 to $file for sbuild"; }
     exec {lock}>&-
 done
 
@@ -96,35 +78,31 @@ end_after_last_record() {
 # by one build at a time. The build machine's chroot also serves the cross builds, whose
 # dependencies Debian 12's sbuild resolves with the chroot's apt-utils.
 chroot_tarball() {
-    local release=$1 arch=$2 name options=() started=$SECONDS mirror
-    name=$release-buildd
+    local release=$1 arch=$2 name=$1-buildd options=() started=$SECONDS mirror tarball
     [ "$arch" = "$build_arch" ] || name=$release-$arch-buildd
-    local tarball="$chroots_dir/$name.tar"
+    tarball="$chroots_dir/$name.tar"
     mkdir -p "$chroots_dir" 2>/dev/null || true
+    exec {lock}>"$chroots_dir/$name.lock"
+    flock "$lock"
     if [ ! -f "$tarball" ]; then
-        exec {lock}>"$chroots_dir/$name.lock"
-        flock "$lock"
-        if [ ! -f "$tarball" ]; then
-            say "$release ($arch): making the clean build chroot $tarball"
-            mirror=$("$source_dir/tools/debian_mirror.sh") || die "no archive to make the chroot from"
-            [ "$release" != "$testing_release" ] || options+=(--aptopt='Acquire::Check-Valid-Until "false"')
-            mmdebstrap --variant=buildd --architectures="$arch" --include=apt-utils "${options[@]}" \
-                --format=tar "$release" "$tarball.part" "deb $mirror $release main" \
-                >"$chroots_dir/$name.log" 2>&1 ||
-                { tail -n 20 "$chroots_dir/$name.log" >&2; die "mmdebstrap failed for $release ($arch)"; }
-            end_after_last_record "$tarball.part"
-            mv "$tarball.part" "$tarball"
-            say "$release ($arch): chroot made in $((SECONDS - started)) s"
-        fi
-        exec {lock}>&-
+        say "$release ($arch): making the clean build chroot $tarball"
+        mirror=$("$source_dir/tools/debian_mirror.sh") || die "no archive to make the chroot from"
+        [ "$release" != "$testing_release" ] || options+=(--aptopt='Acquire::Check-Valid-Until "false"')
+        mmdebstrap --variant=buildd --architectures="$arch" --include=apt-utils "${options[@]}" \
+            --format=tar "$release" "$tarball.part" "deb $mirror $release main" \
+            >"$chroots_dir/$name.log" 2>&1 ||
+            { tail -n 20 "$chroots_dir/$name.log" >&2; die "mmdebstrap failed for $release ($arch)"; }
+        end_after_last_record "$tarball.part"
+        mv "$tarball.part" "$tarball"
+        say "$release ($arch): chroot made in $((SECONDS - started)) s"
     fi
+    exec {lock}>&-
     echo "$tarball"
 }
 
 commit=$(git -C "$source_dir" rev-parse --short HEAD)
-if ! git -C "$source_dir" diff --quiet HEAD -- . ':(exclude)build'; then
+git -C "$source_dir" diff --quiet HEAD -- . ':(exclude)build' ||
     say "the package is built from commit $commit; uncommitted changes are not in it"
-fi
 version=$(git -C "$source_dir" show HEAD:debian/changelog | dpkg-parsechangelog -l- -S Version)
 distribution=$(git -C "$source_dir" show HEAD:debian/changelog | dpkg-parsechangelog -l- -S Distribution)
 upstream=${version%-*}
@@ -135,8 +113,7 @@ say "source package quorvel $version from commit $commit"
 orig=$("$source_dir/packaging/make_orig_tarball.sh" HEAD "$work")
 [ "$(basename "$orig")" = "quorvel_$upstream.orig.tar.xz" ] ||
     die "debian/changelog's upstream version $upstream is not CMakeLists.txt's ($(basename "$orig"))"
-tar -xf "$orig" -C "$work"
-git -C "$source_dir" archive HEAD debian | tar -x -C "$work/quorvel-$upstream"
+git -C "$source_dir" archive --prefix="quorvel-$upstream/" HEAD | tar -x -C "$work"
 (cd "$work" && dpkg-source --build "quorvel-$upstream" >dpkg-source.log 2>&1) ||
     { cat "$work/dpkg-source.log" >&2; die "dpkg-source failed"; }
 dsc="$work/quorvel_$version.dsc"
@@ -162,12 +139,10 @@ esac
 
 chroot_arch=$host_arch
 [ "$build_method" != cross ] || chroot_arch=$build_arch
-jobs=${QUORVEL_JOBS:-$(nproc)}
 debs=()
 for release in "${releases[@]}"; do
     tarball=$(chroot_tarball "$release" "$chroot_arch")
-    out="$packages_dir/$release"
-    [ -z "$build_method" ] || out="$packages_dir/$release-$host_arch"
+    out="$packages_dir/$release${build_method:+-$host_arch}"
     rm -rf "$out"
     mkdir -p "$out"
     started=$SECONDS
@@ -175,14 +150,12 @@ for release in "${releases[@]}"; do
     # The distribution is the changelog's, as a .changes must say; the chroot is the release's.
     # A fixed build path keeps the build's bytes the same from one build to the next.
     # Its log's section titles, as they come, show the progress.
-    set +e
+    status=0
     sbuild --chroot-mode=unshare --chroot="$tarball" --dist="$distribution" \
-        "${sbuild_options[@]}" --build-path=/build/quorvel \
-        --jobs="$jobs" --verbose --no-run-lintian --no-run-piuparts --no-run-autopkgtest \
+        "${sbuild_options[@]}" --build-path=/build/quorvel --jobs="${QUORVEL_JOBS:-$(nproc)}" \
+        --verbose --no-run-lintian --no-run-piuparts --no-run-autopkgtest \
         --build-dir="$out" "$dsc" </dev/null 2>&1 | tee "$out/sbuild.out" |
-        sed -un 's/^| \([A-Z][a-z].*[^ ]\) *|$/   \1/p' >&2
-    status=${PIPESTATUS[0]}
-    set -e
+        sed -un 's/^| \([A-Z][a-z].*[^ ]\) *|$/   \1/p' >&2 || status=$?
     if [ "$status" -ne 0 ]; then
         tail -n 40 "$out/sbuild.out" >&2
         die "$release ($host_arch): sbuild failed (status $status); the whole log is $out/sbuild.out"

@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Makes the upstream tarball quorvel_VERSION.orig.tar.xz from a commit with git archive:
-# the committed files only, debian/ left out (the Debian source package carries it apart),
-# every entry dated at the commit, so that one commit always gives the same bytes.
-# Prints the tarball's path.
+# Makes the upstream tarball quorvel_VERSION.orig.tar.xz from a commit with git archive and
+# prints its path: the committed files but debian/ (the Debian source package carries it
+# apart), every entry dated at the commit, so that one commit always gives the same bytes.
 #   packaging/make_orig_tarball.sh [COMMIT [OUT_DIR]]    (HEAD, build/packages)
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)

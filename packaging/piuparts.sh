@@ -1,20 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Checks with piuparts that the package that build_packages.sh made for each release installs,
-# removes and purges cleanly in a clean base system of that release, and that purging leaves
-# nothing behind: the package is installed, purged (the tree compared with the one before),
-# installed again, removed (its configuration left, as "apt remove" leaves it), installed over
-# that, purged, and the tree compared again. Broken symlinks fail the run.
+# Checks with piuparts that the package build_packages.sh made for each release installs,
+# removes and purges cleanly in a clean minbase system of that release, leaving nothing behind.
 #   packaging/piuparts.sh [RELEASE...]       (default: the supported releases)
-# Each release's piuparts log is build/packages/RELEASE/piuparts.log. The base systems
-# (mmdebstrap --variant=minbase, gzip tarballs as piuparts' --basetgz wants them) are kept in
-# build/piuparts/ and made again when missing; QUORVEL_PIUPARTS_DIR moves that folder and
-# QUORVEL_PACKAGES_DIR the packages' one. Runs as root; downloads from apt's own archive.
+# Logs: build/packages/RELEASE/piuparts.log; the base systems are kept in build/piuparts/.
+# QUORVEL_PACKAGES_DIR as for build_packages.sh. Runs as root; downloads from apt's archive.
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 packages_dir=${QUORVEL_PACKAGES_DIR:-$source_dir/build/packages}
-piuparts_dir=${QUORVEL_PIUPARTS_DIR:-$source_dir/build/piuparts}
+piuparts_dir=$source_dir/build/piuparts
 # shellcheck source=packaging/releases.sh
 . "$source_dir/packaging/releases.sh"
 releases=("$@")
@@ -27,13 +22,13 @@ for tool in piuparts mmdebstrap; do
     command -v "$tool" >/dev/null || die "$tool is not installed"
 done
 mirror=$("$source_dir/tools/debian_mirror.sh") || die "no archive to test in"
+mkdir -p "$piuparts_dir/tmp"
 
 # The clean base system of release $1 as piuparts unpacks it (tar -z); made when missing.
 base_tarball() {
     local release=$1 base="$piuparts_dir/$1-minbase.tar.gz" started=$SECONDS
     if [ ! -f "$base" ]; then
         say "$release: making the clean base system $base"
-        mkdir -p "$piuparts_dir"
         # mmdebstrap compresses by the name's ending: the unfinished file ends in .tar.gz too.
         mmdebstrap --variant=minbase "$release" "$piuparts_dir/$release-minbase.part.tar.gz" \
             "deb $mirror $release main" >"$piuparts_dir/$release-minbase.log" 2>&1 ||
@@ -44,11 +39,6 @@ base_tarball() {
     echo "$base"
 }
 
-# Why piuparts failed: its log from the first error or failure on, shortened.
-failure_reason() {
-    sed -n '/ \(ERROR\|FAIL\): /,$p' "$1" | grep -v ' DEBUG: ' | head -n 40 | sed 's/^/   /' >&2
-}
-
 failed=()
 for release in "${releases[@]}"; do
     dir="$packages_dir/$release"
@@ -57,21 +47,20 @@ for release in "${releases[@]}"; do
     base=$(base_tarball "$release")
     log="$dir/piuparts.log"
     rm -f "$log"
-    mkdir -p "$piuparts_dir/tmp"
     started=$SECONDS
     say "$release: piuparts on $(basename "$deb") (log: $log)"
     status=0
-    # Debian 13's apt runs debconf's preconfiguration when the dependencies are installed,
-    # and debconf keeps the scratch folder it extracts their templates to after they are
-    # purged: debconf's, not the package's (it has no maintainer scripts); the piuparts of
-    # Debian 12 does not ignore it.
+    # Debian 13's apt has debconf preconfigure the dependencies, and debconf keeps the scratch
+    # folder of their templates after they are purged: debconf's, not the package's (it has
+    # no maintainer scripts); Debian 12's piuparts does not ignore it.
     piuparts --distribution="$release" --mirror="$mirror main" --basetgz="$base" \
         --tmpdir="$piuparts_dir/tmp" --log-file="$log" \
         --install-purge-install --install-remove-install --pedantic-purge-test \
         --fail-on-broken-symlinks --ignore=/var/cache/debconf/tmp.ci/ "$deb" </dev/null >/dev/null 2>&1 || status=$?
     if [ "$status" -ne 0 ]; then
         failed+=("$release")
-        failure_reason "$log"
+        # Why: the log from the first error or failure on, shortened.
+        sed -n '/ \(ERROR\|FAIL\): /,$p' "$log" | grep -v ' DEBUG: ' | head -n 40 | sed 's/^/   /' >&2
         say "$release: piuparts FAILED (status $status), see $log"
     else
         say "$release: piuparts passed in $((SECONDS - started)) s"

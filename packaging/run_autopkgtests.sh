@@ -1,22 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs the package's autopkgtests (debian/tests/control) on the packages that
-# build_packages.sh made, against the installed program, in throwaway systems of each release:
-# autopkgtest-virt-unshare unpacks the release's clean chroot tarball (the one the build
-# used), autopkgtest installs the package and a test's Depends there and runs it. Nothing is
-# installed on this machine. The tests, in their order in debian/tests/control, are cut into
-# runs of tests that follow one another with growing Depends, one autopkgtest each, several
-# runs at a time, of all the releases asked for. Within a run autopkgtest itself decides when
-# to revert its testbed to the clean system (a test that breaks-testbed, Depends that lack a
-# package of the last test's), and a testbed's setup is shared by the tests of its run.
+# Runs the package's autopkgtests against the packages build_packages.sh made, in throwaway
+# testbeds of each release (autopkgtest-virt-unshare on its build chroot), in runs of tests
+# whose Depends grow (autopkgtest reverts a testbed within a run itself), several at a time.
 #   packaging/run_autopkgtests.sh [RELEASE...]       (default: the supported releases)
-# Results: build/packages/RELEASE/autopkgtest/summary, autopkgtest's line for each test, and
-# build/packages/RELEASE/autopkgtest/FIRST/ with the log and summary of the run whose first
-# test is FIRST and the tests' artifacts (screenshots).
-# QUORVEL_PACKAGES_DIR and QUORVEL_CHROOTS_DIR as for build_packages.sh;
-# QUORVEL_AUTOPKGTEST_JOBS runs at a time (default: half the processors);
-# QUORVEL_AUTOPKGTESTS only these tests (names, blank-separated). Runs as root.
+# Results: build/packages/RELEASE/autopkgtest/summary, and FIRST/ beside it, the log and
+# artifacts of the run whose first test is FIRST. QUORVEL_AUTOPKGTEST_JOBS: runs at a time
+# (default: half the processors); QUORVEL_AUTOPKGTESTS: only these tests (blank-separated);
+# QUORVEL_PACKAGES_DIR and QUORVEL_CHROOTS_DIR as for build_packages.sh. Runs as root.
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 packages_dir=${QUORVEL_PACKAGES_DIR:-$source_dir/build/packages}
@@ -34,10 +26,9 @@ die() { echo "run_autopkgtests.sh: $*" >&2; exit 1; }
 [ "$(id -u)" -eq 0 ] || die "run it as root (./quorvel.sh package does, through sudo)"
 command -v autopkgtest >/dev/null || die "autopkgtest is not installed"
 
-# The runs of the tests of the source package beside .changes $1 (those of
-# QUORVEL_AUTOPKGTESTS only, when it is set), a line each: tests that follow one another.
-# A run ends before a test whose Depends lack a package of the last one's: autopkgtest would
-# revert its testbed there, so that test starts a run of its own instead, in a testbed beside.
+# The runs of the tests of the source package beside .changes $1 (QUORVEL_AUTOPKGTESTS only),
+# a line each. A run ends before a test whose Depends lack a package of the last one's:
+# autopkgtest would revert its testbed there, so that test starts a run in a testbed beside.
 runs_of() {
     local debian_tar name depends last="" run=""
     debian_tar=$(find "$(dirname "$1")" -maxdepth 1 -name 'quorvel_*.debian.tar.*' | head -n 1)
@@ -73,7 +64,6 @@ run_tests() {
 
 failed=()
 started=$SECONDS
-running=0
 for release in "${releases[@]}"; do
     dir="$packages_dir/$release"
     changes=$(find "$dir" -maxdepth 1 -name 'quorvel_*.changes' 2>/dev/null | head -n 1)
@@ -86,13 +76,9 @@ for release in "${releases[@]}"; do
     [ ${#runs[@]} -gt 0 ] || die "$release: no autopkgtests to run"
     say "$release: ${#runs[@]} runs (logs: $dir/autopkgtest/FIRST-TEST/log)"
     for i in "${!runs[@]}"; do
-        if [ "$running" -ge "$jobs" ]; then
-            wait -n || true
-            running=$((running - 1))
-        fi
+        while [ "$(jobs -pr | wc -l)" -ge "$jobs" ]; do wait -n || true; done
         read -r -a names <<<"${runs[$i]}"
         run_tests "$release" "$changes" "${names[@]}" >"$dir/autopkgtest/$(printf %03d "$i").lines" &
-        running=$((running + 1))
     done
 done
 wait

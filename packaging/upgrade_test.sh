@@ -2,18 +2,11 @@
 # SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A Debian 12 user's upgrade to Debian 13 with Quorvel installed, in a throwaway system that
-# mmdebstrap makes from apt's own archive and that its customize hooks take through the steps:
-#   1. a clean Debian 12 system (--variant=apt, no recommends, the smoke test's own tools;
-#      dpkg does not wait for the disk, as nothing must survive a crash here)
-#      gets Quorvel's Debian 12 package (build/packages/bookworm/*.deb) through apt;
-#   2. its sources switched to trixie, "apt full-upgrade" makes it Debian 13, Quorvel kept;
-#   3. Quorvel's Debian 13 package (build/packages/trixie/*.deb) is installed over it.
-# After each step the installed program starts and composes: the package's smoke test
-# (debian/tests/smoke) runs in a network namespace of its own, so that its X server can meet
-# no other session's. Each step is printed with its time; the first failure ends the run
-# with its reason. Logs: build/packages/upgrade/ (mmdebstrap.log, one log per step).
+# mmdebstrap makes (--variant=apt, the smoke test's tools) and its customize hook takes through
+# three steps: Quorvel's Debian 12 package installed, "apt full-upgrade" to trixie, Quorvel's
+# Debian 13 package installed; after each the package's smoke test runs the installed program.
+# Logs: build/packages/upgrade/. Runs as root; QUORVEL_PACKAGES_DIR as for build_packages.sh.
 #   packaging/upgrade_test.sh
-# QUORVEL_PACKAGES_DIR as for build_packages.sh. Runs as root; downloads from apt's archive.
 set -euo pipefail
 self=$(realpath "$0")
 source_dir=$(cd "$(dirname "$self")/.." && pwd)
@@ -37,41 +30,32 @@ package_of() {
     echo "$deb"
 }
 
-# What the smoke test needs besides Quorvel, as debian/tests/control says.
-smoke_test_tools() {
-    autopkgtest_list "$source_dir/debian/tests/control" |
-        awk '$1 == "smoke" { for (i = 2; i <= NF; i++) if ($i != "quorvel") print $i }'
-}
-
-# --- The steps, run by mmdebstrap's customize hooks as "upgrade_test.sh --step NAME ROOT";
+# --- The steps, run by mmdebstrap's customize hook as "upgrade_test.sh --steps ROOT";
 # progress goes to file descriptor 3 (the caller's stderr), the details to the step's log.
 
-in_system() { chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
-    LANG=C.UTF-8 TERM=dumb DEBIAN_FRONTEND=noninteractive "$@"; }
+# Runs "$@" in the system; with $isolated set, in a network namespace of its own.
+in_system() { ${isolated:+unshare --net --} chroot "$root" /usr/bin/env -i HOME=/root \
+    PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 TERM=dumb DEBIAN_FRONTEND=noninteractive "$@"; }
 
 package_state() { in_system dpkg-query -W -f='${Status} ${Version}' quorvel 2>/dev/null || true; }
 
 # Which Debian, which Quorvel and which Qt the system has, for the progress lines.
 system_state() {
-    local qt
-    qt=$(in_system dpkg-query -W -f='${db:Status-Abbrev}${Package} ${Version}\n' 'libqt6core6*' |
-        sed -n 's/^ii  *//p' | paste -sd' ')
-    echo "Debian $(cat "$root/etc/debian_version"), quorvel $(in_system dpkg-query -W -f='${Version}' quorvel), $qt"
+    in_system dpkg-query -W -f='${db:Status-Abbrev}${Package} ${Version}\n' quorvel 'libqt6core6*' |
+        sed -n 's/^ii  *//p' | sort -r | paste -sd' ' | sed "s/^/Debian $(cat "$root/etc/debian_version"): /"
 }
 
-# Installs the package file $1 through apt, as a user installs a downloaded .deb.
-install_package() {
-    cp "$1" "$root/root/"
+# Installs release $1's package through apt, as a user installs a downloaded .deb.
+step_install() {
+    local deb
+    deb=$(package_of "$1")
+    cp "$deb" "$root/root/"
     # --reinstall: the other release's build of the same version is installed already.
-    in_system apt-get install --yes --reinstall "/root/$(basename "$1")"
-    rm "$root/root/$(basename "$1")"
+    in_system apt-get install --yes --reinstall "/root/$(basename "$deb")"
+    rm "$root/root/$(basename "$deb")"
     # The files installed are the ones of this build, not the one installed before.
-    cmp -s <(dpkg-deb --info "$1" md5sums) "$root/var/lib/dpkg/info/quorvel.md5sums" ||
-        { echo "the installed files are not those of $1"; return 1; }
-}
-
-step_install_old() {
-    install_package "$(package_of "$old")"
+    cmp -s <(dpkg-deb --info "$deb" md5sums) "$root/var/lib/dpkg/info/quorvel.md5sums" ||
+        { echo "the installed files are not those of $deb"; return 1; }
 }
 
 step_upgrade() {
@@ -87,35 +71,29 @@ step_upgrade() {
         { echo "the upgrade did not keep Quorvel installed ($(package_state))"; return 1; }
 }
 
-step_install_new() {
-    install_package "$(package_of "$new")"
-}
-
-# The smoke test as autopkgtest would run it, without network: the X server that xvfb-run
-# starts listens on abstract sockets, which belong to the network namespace.
-# It runs from the source tree, as autopkgtest runs it: the parts of the committed source it
-# reads (its helpers in tests/e2e, the desktop entry) are copied in beside it.
+# The smoke test as autopkgtest runs it, from the committed source (its helpers in tests/e2e,
+# the desktop entry beside it), but without network: the X server that xvfb-run starts
+# listens on abstract sockets, which belong to the network namespace.
 smoke_test() {
     rm -rf "$root/root/src" "$root/root/smoke-tmp"
     mkdir "$root/root/src" "$root/root/smoke-tmp"
     git -C "$source_dir" archive HEAD debian/tests tests/e2e packaging | tar -x -C "$root/root/src"
-    unshare --net -- chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin \
-        HOME=/root LANG=C.UTF-8 TERM=dumb AUTOPKGTEST_TMP=/root/smoke-tmp \
+    isolated=1 in_system AUTOPKGTEST_TMP=/root/smoke-tmp \
         timeout --kill-after=10 600 /root/src/debian/tests/smoke
 }
 
+# Runs step "$3..." into log $2 and then the smoke test; $1 is the step's title.
 run_step() {
-    local name=$1 title=$2 log="$logs/$3.log" started=$SECONDS status
-    # A subshell of its own, not part of a condition, so that any failing command ends it.
-    set +e
+    local title=$1 log="$logs/$2.log" started=$SECONDS status=0
+    shift 2
+    # In the background, not part of a condition, so that any failing command ends it.
     (
         set -e
-        "step_$name"
+        "$@"
         echo "-- Quorvel $(package_state); the smoke test:"
         smoke_test
-    ) >"$log" 2>&1
-    status=$?
-    set -e
+    ) >"$log" 2>&1 &
+    wait "$!" || status=$?
     if [ "$status" -ne 0 ]; then
         echo "$title" >"$logs/failed"
         echo "== $title: FAILED after $((SECONDS - started)) s (status $status); the end of $log:" >&3
@@ -125,16 +103,13 @@ run_step() {
     echo "== $title, Quorvel started and composed: $((SECONDS - started)) s ($(system_state))" >&3
 }
 
-if [ "${1:-}" = --step ]; then
+# Each step only once the one before it passed: run_step ends the hook at a failure.
+if [ "${1:-}" = --steps ]; then
     root=$2
-    case $3 in
-        install-old)
-            echo "== step 0: a clean $old system: $(($(date +%s) - UPGRADE_TEST_STARTED)) s" >&3
-            run_step install_old "step 1: $old with Quorvel's $old package" "1-install-$old" ;;
-        upgrade) run_step upgrade "step 2: apt full-upgrade to $new" 2-full-upgrade ;;
-        install-new) run_step install_new "step 3: Quorvel's $new package installed" "3-install-$new" ;;
-        *) die "unknown step $3" ;;
-    esac
+    echo "== step 0: a clean $old system: $(($(date +%s) - UPGRADE_TEST_STARTED)) s" >&3
+    run_step "step 1: $old with Quorvel's $old package" "1-install-$old" step_install "$old"
+    run_step "step 2: apt full-upgrade to $new" 2-full-upgrade step_upgrade
+    run_step "step 3: Quorvel's $new package installed" "3-install-$new" step_install "$new"
     exit 0
 fi
 
@@ -146,7 +121,9 @@ for tool in mmdebstrap unshare chroot dpkg-deb; do
 done
 package_of "$old" >/dev/null
 package_of "$new" >/dev/null
-tools=$(smoke_test_tools | paste -sd,)
+# What the smoke test needs besides Quorvel, as debian/tests/control says.
+tools=$(autopkgtest_list "$source_dir/debian/tests/control" |
+    awk '$1 == "smoke" { for (i = 2; i <= NF; i++) if ($i != "quorvel") print $i }' | paste -sd,)
 [ -n "$tools" ] || die "debian/tests/control names no dependencies for the smoke test"
 mirror=$("$source_dir/tools/debian_mirror.sh") || die "no archive to make the system from"
 
@@ -155,19 +132,15 @@ mkdir -p "$logs"
 started=$SECONDS
 say "upgrade test: a clean $old system with $tools, upgraded to $new (logs: $logs)"
 status=0
-# The system lives in a temporary folder next to the logs and goes when mmdebstrap ends; the
-# hooks run in the order given, each only if the one before passed.
+# The system lives in a temporary folder next to the logs and goes when mmdebstrap ends, so
+# dpkg need not wait for the disk: nothing in it must survive a crash.
 UPGRADE_TEST_STARTED=$(date +%s) TMPDIR=$logs mmdebstrap --variant=apt --include="$tools" \
     --aptopt='APT::Install-Recommends "false"' --dpkgopt=force-unsafe-io \
-    --customize-hook="'$self' --step \"\$1\" install-old" \
-    --customize-hook="'$self' --step \"\$1\" upgrade" \
-    --customize-hook="'$self' --step \"\$1\" install-new" \
+    --customize-hook="'$self' --steps \"\$1\"" \
     --format=null "$old" /dev/null "deb $mirror $old main" \
     3>&2 >"$logs/mmdebstrap.log" 2>&1 || status=$?
 if [ "$status" -ne 0 ]; then
-    if [ -e "$logs/failed" ]; then
-        die "FAILED at $(cat "$logs/failed") after $((SECONDS - started)) s, see $logs"
-    fi
+    [ ! -e "$logs/failed" ] || die "FAILED at $(cat "$logs/failed") after $((SECONDS - started)) s, see $logs"
     tail -n 20 "$logs/mmdebstrap.log" | sed 's/^/   /' >&2
     die "FAILED: mmdebstrap could not make the system (status $status) after $((SECONDS - started)) s, see $logs/mmdebstrap.log"
 fi
