@@ -14,7 +14,7 @@ build=$2
 list=${3:-$(dirname "$0")/mutants.txt}
 shift $(( $# < 3 ? $# : 3 ))
 limit=${QUORVEL_MUTANT_SECONDS:-240}
-killed=0 hung=0 survived=0 skipped=0
+declare -A count=([killed]=0 [hung]=0 [survived]=0 [n/a]=0)
 
 apply() { # file text replacement -> 0 when applied
     python3 - "$1" "$2" "$3" <<'PY'
@@ -34,28 +34,20 @@ while IFS='|' read -r file text replacement; do
     path="$tree/$file"
     cp "$path" "$path.orig"
     if ! apply "$path" "$text" "$replacement"; then
-        mv "$path.orig" "$path"
-        echo "n/a      $n $file: $text"
-        skipped=$((skipped + 1))
-        continue
-    fi
-    verdict=survived
-    if ! cmake --build "$build" --parallel "$(nproc)" >/dev/null 2>&1; then
+        verdict=n/a
+    elif ! cmake --build "$build" --parallel "$(nproc)" >/dev/null 2>&1; then
         verdict=killed # it does not even build
     else
         status=0
         timeout "$limit" ctest --test-dir "$build" --parallel "$(nproc)" --stop-on-failure "$@" \
             >"$build/mutant-$n.log" 2>&1 || status=$?
-        if [ "$status" -eq 124 ]; then
-            verdict=hung
-        elif [ "$status" -ne 0 ]; then
-            verdict=killed
-        fi
+        case $status in 0) verdict=survived ;; 124) verdict=hung ;; *) verdict=killed ;; esac
     fi
+    # Touched, or make would take the objects built from the mutant for the file's own.
     mv "$path.orig" "$path"
     touch "$path"
-    echo "$verdict $n $file: $text"
-    case $verdict in killed) killed=$((killed + 1)) ;; hung) hung=$((hung + 1)) ;; *) survived=$((survived + 1)) ;; esac
+    count[$verdict]=$((count[$verdict] + 1))
+    printf '%-8s %s %s: %s\n' "$verdict" "$n" "$file" "$text"
 done <"$list"
 cmake --build "$build" --parallel "$(nproc)" >/dev/null 2>&1 || true
-echo "mutants: $killed killed, $hung hung, $survived survived, $skipped not applicable"
+echo "mutants: ${count[killed]} killed, ${count[hung]} hung, ${count[survived]} survived, ${count[n/a]} not applicable"
