@@ -72,11 +72,8 @@ this_release() { . /etc/os-release && echo "$VERSION_CODENAME"; }
 is_in() { [[ " ${*:2} " == *" $1 "* ]]; }
 
 # The supported releases by number and codename, for messages: "12 bookworm, 13 trixie".
-release_names() {
-    local release names=""
-    for release in "${supported_releases[@]}"; do names+=", ${release_numbers[$release]} $release"; done
-    echo "${names#, }"
-}
+release_names=$(for name in "${supported_releases[@]}"; do echo "${release_numbers[$name]} $name"; done |
+    paste -sd, | sed 's/,/, /g')
 
 # A release by its number or codename, or "testing".
 release_codename() {
@@ -85,12 +82,11 @@ release_codename() {
     for name in "${!release_numbers[@]}"; do
         [[ $1 != "$name" && $1 != "${release_numbers[$name]}" ]] || { echo "$name"; return; }
     done
-    echo "unknown release '$1' ($(release_names); ${release_numbers[$testing_release]} $testing_release by hand)" >&2
+    echo "unknown release '$1' ($release_names; ${release_numbers[$testing_release]} $testing_release by hand)" >&2
     exit 2
 }
 
-# Adds architecture $1, or every one packaging/releases.sh lists for "all", to the caller's
-# array "architectures".
+# Adds architecture $1 (for "all", each of packaging/releases.sh) to the caller's "architectures".
 add_architectures() {
     [ "$1" != all ] || set -- "${other_architectures[@]}"
     is_in "$1" "${other_architectures[@]}" ||
@@ -139,9 +135,13 @@ run_steps() {
 
 # Adds to the caller's array "vars" the steps of the packages of its "releases" (built with
 # their build-time tests in clean chroots, lintian, autopkgtests in clean testbeds) and of its
-# "architectures" of $architectures_release (built, lintian). Each release's testbeds take a
-# quarter of the processors: two releases' leave half to the package builds and the suite here.
+# "architectures" of $architectures_release (built, lintian), or when it chose none and that
+# release is among them, of ARCH.... Each release's testbeds take a quarter of the processors:
+# two releases' leave half to the package builds and the suite here:  package_steps ARCH...
 package_steps() {
+    if [ ${#architectures[@]} -eq 0 ] && is_in "$architectures_release" "${releases[@]}"; then
+        architectures=("$@")
+    fi
     vars+=(RELEASES="${releases[*]}" ARCHITECTURES="${architectures[*]}" ARCH_RELEASE="$architectures_release"
         TESTBEDS=$(( ($(nproc) + 3) / 4 )))
 }
@@ -174,13 +174,13 @@ test_usage() {
     local status=${1:-2}
     cat >&$((status == 0 ? 1 : 2)) <<USAGE
 usage: $0 test [--here] [--release R]... [--tier T]... [--architecture A]...
-  (no option)       every supported release ($(release_names)): its packages built with
+  (no option)       every supported release ($release_names): its packages built with
                     their build-time tests in a clean chroot, checked by lintian and
                     autopkgtested in a clean testbed; the packages of $architectures_release for
                     ${test_architectures[*]} built and tested too; and on this machine the suite
                     from the build tree (presets default, sanitize with the e2e tier, fuzz)
   --here            this machine's release only, no other architecture
-  --release R       only release R, by number or name ($(release_names);
+  --release R       only release R, by number or name ($release_names;
                     ${release_numbers[$testing_release]} $testing_release by hand), repeatable
   --tier T          only tier T (${tiers_all[*]}), repeatable; the packages are
                     built and tested in the package tier
@@ -191,11 +191,11 @@ USAGE
 }
 
 test_command() {
-    local here_only="" releases=() tiers=() architectures=() vars=()
+    local here_only="" releases=() tiers=() architectures=() vars=() defaults=("${test_architectures[@]}")
     while [ $# -gt 0 ]; do
         case $1 in
             -h | --help) test_usage 0 ;;
-            --here) here_only=1 ;;
+            --here) here_only=1 defaults=() ;;
             --release) [ $# -ge 2 ] || test_usage; releases+=("$(release_codename "$2")"); shift ;;
             --tier) is_in "${2:-}" "${tiers_all[@]}" || test_usage; tiers+=("$2"); shift ;;
             --architecture) [ $# -ge 2 ] || test_usage; add_architectures "$2"; shift ;;
@@ -209,12 +209,8 @@ test_command() {
     local needs=("${build_packages[@]}" "${test_packages[@]}")
     # The package steps run beside this machine's suite.
     if is_in package "${tiers[@]}"; then
-        if [ ${#architectures[@]} -eq 0 ] && [ -z "$here_only" ] &&
-            is_in "$architectures_release" "${releases[@]}"; then
-            architectures=("${test_architectures[@]}")
-        fi
         needs+=("${package_packages[@]}")
-        package_steps
+        package_steps "${defaults[@]}"
         install_steps
     else
         architectures=()
@@ -235,19 +231,15 @@ package_command() {
         shift
     done
     [ ${#releases[@]} -gt 0 ] || releases=("${supported_releases[@]}")
-    if [ ${#architectures[@]} -eq 0 ] && is_in "$architectures_release" "${releases[@]}"; then
-        architectures=("${other_architectures[@]}")
-    fi
     install_missing "${package_packages[@]}"
-    package_steps
+    package_steps "${other_architectures[@]}"
     run_steps "${vars[@]}" || exit 1
     ls "${QUORVEL_PACKAGES_DIR:-$PWD/build/packages}"/*/quorvel_*.deb
 }
 
 case "${1:-}" in
     run)
-        # The program alone: no test framework, no tests, no benchmarks, warnings not fatal;
-        # configured once, and again after a configure that failed.
+        # The program alone (no tests, warnings not fatal); configured again after a failed configure.
         install_missing "${build_packages[@]}"
         [ -f build/user/Makefile ] || cmake --preset user >/dev/null
         cmake --build --preset user --parallel "$(nproc)"

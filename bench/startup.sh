@@ -5,9 +5,8 @@
 # Start-up time and memory of Quorvel beside a Qt Widgets window showing one label, started
 # alternately in one private X session, and Quorvel's CPU use while idle (bench/README.md).
 #   bench/startup.sh [BUILD_DIR] [RUNS]     (default build/default, 20 runs each)
-# Memory is what the program alone costs, from /proc/PID/smaps_rollup while the window is
-# shown, beside one more one-label window as the desktop's other Qt programs: its private
-# dirty pages and anonymous memory. PSS, private clean pages and peak RSS: footnotes.
+# Memory is read from /proc/PID/smaps_rollup with the window shown and one more one-label
+# window running as the desktop's other Qt programs; PSS, private clean and peak RSS: footnotes.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(realpath "${1:-$here/../build/default}")
@@ -27,10 +26,8 @@ memory() {
 wait_for_window() {
     local pid=$1 title=$2
     until xdotool search --all --onlyvisible --pid "$pid" --name "^$title\$" >/dev/null 2>&1; do
-        if ! kill -0 "$pid" 2>/dev/null; then
-            echo "startup.sh: $title (process $pid) ended before showing its window" >&2
-            exit 1
-        fi
+        kill -0 "$pid" 2>/dev/null ||
+            { echo "startup.sh: $title (process $pid) ended before showing its window" >&2; exit 1; }
         sleep 0.005
     done
 }
@@ -39,9 +36,8 @@ wait_for_window() {
 # window has been shown for a second (its first paint done).
 one_start() {
     local title=$1 start pid elapsed
-    shift
     start=$(date +%s%N)
-    "$@" &
+    "${@:2}" &
     pid=$!
     wait_for_window "$pid" "$title"
     elapsed=$(( ($(date +%s%N) - start) / 1000000 ))

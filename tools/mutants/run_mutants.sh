@@ -16,15 +16,13 @@ shift $(( $# < 3 ? $# : 3 ))
 limit=${QUORVEL_MUTANT_SECONDS:-240}
 declare -A count=([killed]=0 [hung]=0 [survived]=0 [n/a]=0)
 
-apply() { # file text replacement -> 0 when applied
-    python3 - "$1" "$2" "$3" <<'PY'
-import sys
-path, text, replacement = sys.argv[1], sys.argv[2].replace('\\n', '\n'), sys.argv[3].replace('\\n', '\n')
-source = open(path).read()
-if text not in source:
-    sys.exit(1)
-open(path, 'w').write(source.replace(text, replacement, 1))
-PY
+# Replaces the first TEXT in FILE by REPLACEMENT (\n in either standing for a line break);
+# fails when FILE holds no TEXT:  apply FILE TEXT REPLACEMENT
+apply() {
+    local source text=${2//\\n/$'\n'} replacement=${3//\\n/$'\n'}
+    IFS= read -rd '' source <"$1" || true
+    [[ $source == *"$text"* ]] || return 1
+    printf '%s' "${source/"$text"/"$replacement"}" >"$1"
 }
 
 n=0
