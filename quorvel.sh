@@ -135,9 +135,9 @@ run_steps() {
 
 # Adds to the caller's array "vars" the steps of the packages of its "releases" (built with
 # their build-time tests in clean chroots, lintian, autopkgtests in clean testbeds) and of its
-# "architectures" of $architectures_release (built, lintian), or when it chose none and that
-# release is among them, of ARCH.... Each release's testbeds take a quarter of the processors:
-# two releases' leave half to the package builds and the suite here:  package_steps ARCH...
+# "architectures" of $architectures_release (built, lintian); with none chosen, of ARCH... if
+# that release is among them. Each release's testbeds take a quarter of the processors: two
+# releases' leave half to the package builds and the suite here:  package_steps ARCH...
 package_steps() {
     if [ ${#architectures[@]} -eq 0 ] && is_in "$architectures_release" "${releases[@]}"; then
         architectures=("$@")

@@ -15,12 +15,6 @@ if [ -z "${DISPLAY:-}" ] || [ -z "${QUORVEL_BENCH_SESSION:-}" ]; then
     QUORVEL_BENCH_SESSION=1 exec "$here/../tests/e2e/session.sh" openbox "$0" "$build" "$runs"
 fi
 
-# Private dirty, anonymous, PSS and private clean memory and peak RSS of a process, in KiB.
-memory() {
-    awk '{kib[$1] = $2} END {print kib["Private_Dirty:"], kib["Anonymous:"], kib["Pss:"],
-         kib["Private_Clean:"], kib["VmHWM:"]}' "/proc/$1/smaps_rollup" "/proc/$1/status"
-}
-
 # Waits until process PID shows a visible window titled exactly TITLE; a process that ends
 # first ends the measure.
 wait_for_window() {
@@ -32,8 +26,9 @@ wait_for_window() {
     done
 }
 
-# One start: ms from exec to the window being mapped, then the memory above, read once the
-# window has been shown for a second (its first paint done).
+# One start: ms from exec to the window being mapped, then private dirty, anonymous, PSS and
+# private clean memory and peak RSS in KiB, read once the window has been shown for a second
+# (its first paint done).
 one_start() {
     local title=$1 start pid elapsed
     start=$(date +%s%N)
@@ -42,7 +37,8 @@ one_start() {
     wait_for_window "$pid" "$title"
     elapsed=$(( ($(date +%s%N) - start) / 1000000 ))
     sleep 1
-    echo "$elapsed $(memory "$pid")"
+    awk -v ms="$elapsed" '{kib[$1] = $2} END {print ms, kib["Private_Dirty:"], kib["Anonymous:"],
+        kib["Pss:"], kib["Private_Clean:"], kib["VmHWM:"]}' "/proc/$pid/smaps_rollup" "/proc/$pid/status"
     kill -TERM "$pid"
     wait "$pid" 2>/dev/null || true
 }
