@@ -6,9 +6,8 @@
 # systems made from it need no host name written into the project.
 #   debian_mirror.sh
 set -euo pipefail
-sources=/etc/apt/sources.list.d/debian.sources
-uri=""
-[ -f "$sources" ] && uri=$(awk '$1 == "URIs:" {print $2; exit}' "$sources")
-[ -n "$uri" ] || uri=$(awk '$1 == "deb" {print ($2 ~ /^\[/ ? $3 : $2); exit}' /etc/apt/sources.list 2>/dev/null)
+# The first URIs of the deb822 sources, else the first archive of the one-line list.
+uri=$(cat /etc/apt/sources.list.d/debian.sources /etc/apt/sources.list 2>/dev/null |
+    awk '$1 == "URIs:" {print $2; exit} $1 == "deb" {print ($2 ~ /^\[/ ? $3 : $2); exit}') || true
 [ -n "$uri" ] || { echo "debian_mirror.sh: no Debian archive found in apt's sources" >&2; exit 1; }
 echo "$uri"

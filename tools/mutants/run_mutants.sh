@@ -14,17 +14,15 @@ build=$2
 list=${3:-$(dirname "$0")/mutants.txt}
 shift $(( $# < 3 ? $# : 3 ))
 limit=${QUORVEL_MUTANT_SECONDS:-240}
-killed=0 hung=0 survived=0 skipped=0
+declare -A count=([killed]=0 [hung]=0 [survived]=0 [n/a]=0)
 
-apply() { # file text replacement -> 0 when applied
-    python3 - "$1" "$2" "$3" <<'PY'
-import sys
-path, text, replacement = sys.argv[1], sys.argv[2].replace('\\n', '\n'), sys.argv[3].replace('\\n', '\n')
-source = open(path).read()
-if text not in source:
-    sys.exit(1)
-open(path, 'w').write(source.replace(text, replacement, 1))
-PY
+# Replaces the first TEXT in FILE by REPLACEMENT (\n in either standing for a line break);
+# fails when FILE holds no TEXT:  apply FILE TEXT REPLACEMENT
+apply() {
+    local source text=${2//\\n/$'\n'} replacement=${3//\\n/$'\n'}
+    IFS= read -rd '' source <"$1" || true
+    [[ $source == *"$text"* ]] || return 1
+    printf '%s' "${source/"$text"/"$replacement"}" >"$1"
 }
 
 n=0
@@ -34,28 +32,20 @@ while IFS='|' read -r file text replacement; do
     path="$tree/$file"
     cp "$path" "$path.orig"
     if ! apply "$path" "$text" "$replacement"; then
-        mv "$path.orig" "$path"
-        echo "n/a      $n $file: $text"
-        skipped=$((skipped + 1))
-        continue
-    fi
-    verdict=survived
-    if ! cmake --build "$build" --parallel "$(nproc)" >/dev/null 2>&1; then
+        verdict=n/a
+    elif ! cmake --build "$build" --parallel "$(nproc)" >/dev/null 2>&1; then
         verdict=killed # it does not even build
     else
         status=0
         timeout "$limit" ctest --test-dir "$build" --parallel "$(nproc)" --stop-on-failure "$@" \
             >"$build/mutant-$n.log" 2>&1 || status=$?
-        if [ "$status" -eq 124 ]; then
-            verdict=hung
-        elif [ "$status" -ne 0 ]; then
-            verdict=killed
-        fi
+        case $status in 0) verdict=survived ;; 124) verdict=hung ;; *) verdict=killed ;; esac
     fi
+    # Touched, or make would take the objects built from the mutant for the file's own.
     mv "$path.orig" "$path"
     touch "$path"
-    echo "$verdict $n $file: $text"
-    case $verdict in killed) killed=$((killed + 1)) ;; hung) hung=$((hung + 1)) ;; *) survived=$((survived + 1)) ;; esac
+    count[$verdict]=$((count[$verdict] + 1))
+    printf '%-8s %s %s: %s\n' "$verdict" "$n" "$file" "$text"
 done <"$list"
 cmake --build "$build" --parallel "$(nproc)" >/dev/null 2>&1 || true
-echo "mutants: $killed killed, $hung hung, $survived survived, $skipped not applicable"
+echo "mutants: ${count[killed]} killed, ${count[hung]} hung, ${count[survived]} survived, ${count[n/a]} not applicable"
