@@ -299,3 +299,18 @@ expect_outer_position() {
 
 # True when window $1's _NET_WM_STATE holds atom $2.
 has_state() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q "$2"; }
+
+# Shared by the desktop, main window, About window, hostile input and no-files tests.
+# A folder for the test's files, removed at exit after the program is ended.
+make_work_dir() { work=$(mktemp -d) && trap 'stop_app; rm -rf "$work"' EXIT; }
+# Opens the About window by its menu's keys and sets about.
+open_about() {
+    keys alt+h a
+    about=$(wait_window "$window_pid" "About Quorvel") || fail "no About window"
+}
+# Closes the program's window titled $2 by key $1: it goes, and the main window has the focus.
+close_by_key() {
+    keys "$1"
+    wait_window_gone "$window_pid" "$2" || fail "$1 did not close \"$2\""
+    wait_focus "$main_window" || fail "the main window did not get the focus back from \"$2\""
+}
