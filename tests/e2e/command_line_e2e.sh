@@ -33,10 +33,9 @@ This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
 VERSION
 
-# Each run is traced: it must connect to nothing (the X display above all) and never open
-# the style sheet named.
 # arguments | status | the file stdout equals, blank lines and last newline included (none:
-# empty) | stderr (exact)
+# empty) | stderr (exact). Traced, no run may connect to anything (the X display above all)
+# nor open the style sheet named.
 while IFS='|' read -r arguments expected_status expected_out expected_err; do
     read -r -a argv <<<"$arguments"
     status=0

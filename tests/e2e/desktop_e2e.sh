@@ -16,10 +16,9 @@ wm=$QUORVEL_WM
 main_corner=283,188  # 4245, 2820 twips
 about_corner=135,49  # 2025, 735 twips
 
-# What some desktops decide for themselves, written down in docs/testing.md rather than
-# fought: labwc puts the client area, not its frame, where asked, gives no frame extents and
-# rewrites _NET_WM_STATE (SKIP_TASKBAR dropped, MODAL too in one run under load); sway
-# centres floating windows and drops both. WM_TRANSIENT_FOR stays, and is checked everywhere.
+# What some desktops decide for themselves (docs/testing.md): labwc puts the client area where
+# asked, gives no frame extents and rewrites _NET_WM_STATE (drops SKIP_TASKBAR, MODAL once under
+# load); sway centres floating windows and drops both. WM_TRANSIENT_FOR stays everywhere.
 placed=frame kept_states="_NET_WM_STATE_MODAL _NET_WM_STATE_SKIP_TASKBAR"
 case $wm in
     labwc) placed=client kept_states="" ;;
@@ -83,8 +82,7 @@ open_about_checked() {
         fail "$wm: About is not transient for the main window"
 }
 
-# start_app finds the main window by the desktop entry's class, the one the shell finds the
-# entry (name, icon) by.
+# start_app finds the main window by its desktop entry's class, as the shell finds the entry.
 echo "# $wm: the main window"
 start_app
 echo "  $wm: the program runs on the X display $DISPLAY${WAYLAND_DISPLAY:+ (Xwayland of $WAYLAND_DISPLAY)}"
