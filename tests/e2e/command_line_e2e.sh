@@ -42,11 +42,11 @@ while IFS='|' read -r arguments expected_status expected_out expected_err; do
     strace -f -qq -o "$work/trace" -e trace=connect,openat "$QUORVEL" "${argv[@]}" \
         >"$work/out" 2>"$work/err" || status=$?
     echo "  quorvel $arguments -> $status"
-    [ "$status" -eq "$expected_status" ] || fail "quorvel $arguments: status $status"
+    [ "$status" -eq "$expected_status" ] || fail "quorvel $arguments: status $status, expected $expected_status"
     diff -u "${expected_out:-/dev/null}" "$work/out" || fail "quorvel $arguments: stdout differs (above)"
     [ "$(cat "$work/err")" = "$expected_err" ] || fail "quorvel $arguments: stderr <$(cat "$work/err")>"
     ! grep -q 'connect(' "$work/trace" || fail "quorvel $arguments: $(grep -m1 'connect(' "$work/trace")"
-    ! grep -q style.qss "$work/trace" || fail "quorvel $arguments: $(grep -m1 style.qss "$work/trace")"
+    ! grep -q style.qss "$work/trace" || fail "quorvel $arguments: opened $(grep -m1 style.qss "$work/trace")"
 done <<EOT
 --help|0|$work/help|
 --version|0|$work/version|
@@ -65,7 +65,8 @@ expect_no_display() {
     echo "  quorvel with env ${*:2} -> $status"
     [ "$status" -eq 1 ] && [ ! -s "$work/out" ] && [ "$(wc -l <"$work/err")" -eq 1 ] &&
         grep -qF -- "$1" "$work/err" ||
-        fail "env ${*:2}: status $status, stdout <$(cat "$work/out")>, stderr <$(cat "$work/err")>"
+        fail "env ${*:2}: status $status, stdout <$(cat "$work/out")>, stderr <$(cat "$work/err")>;" \
+            "expected status 1, no stdout, one line with $1"
 }
 echo "# no display at all, or one that does not answer: one line on stderr, status 1"
 expect_no_display 'set DISPLAY' -u DISPLAY
