@@ -23,7 +23,7 @@ paste_compose_export() {
     # 10 MiB, maybe under the sanitizers: more time for each read and for all of them.
     CLIPBOARD_READ_SECONDS=30 DEADLINE=$((DEADLINE * 4)) \
         wait_until clipboard_matches "$work/expected" "$work/got" ||
-        fail "$2: the clipboard holds $(stat -c %s "$work/got") bytes, not $(stat -c %s "$work/expected")"
+        fail "$2: $(stat -c %s "$work/got") bytes on the clipboard: $(cmp "$work/expected" "$work/got" 2>&1)"
     shoot_to_dir "hostile-input-$2" root
     keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
     keys alt+r alt+e
