@@ -34,8 +34,7 @@ There is NO WARRANTY, to the extent permitted by law.
 VERSION
 
 # arguments | status | the file stdout equals, blank lines and last newline included (none:
-# empty) | stderr (exact). Traced, no run may connect to anything (the X display above all)
-# nor open the style sheet named.
+# empty) | stderr (exact); each run traced for what it connects to and opens.
 while IFS='|' read -r arguments expected_status expected_out expected_err; do
     read -r -a argv <<<"$arguments"
     status=0

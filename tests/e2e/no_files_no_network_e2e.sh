@@ -2,10 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# The program reads and writes no files and talks to no network: a whole session under
-# strace (start, Generate, Export, Reset, About, Exit) must open nothing for writing, create
-# or remove nothing, and connect to nothing but the X display and the session or
-# accessibility bus.
+# The program writes no files and talks to no network: a whole session under strace (start,
+# Generate, Export, Reset, About, Exit) opens nothing for writing, creates or removes nothing,
+# and connects to nothing but the X display and the session or accessibility bus.
 #   session.sh SESSION no_files_no_network_e2e.sh   (debian/tests/control names the session)
 set -euo pipefail
 source "$(dirname "$0")/e2e_lib.sh"
