@@ -7,19 +7,13 @@
 set -euo pipefail
 source "$(dirname "$0")/e2e_lib.sh"
 trap stop_app EXIT
-
-open_about() {
-    keys alt+h && keys a
-    about=$(wait_window "$window_pid" "About Quorvel") || fail "no About window"
-}
-
 start_app
 
 echo "# Alt+H, A opens the About window"
 open_about
 [ "$(expect_fixed_size "$about")" = "400 by 442" ] || fail "About window size"
 expect_no_min_max "$about"
-xprop -id "$about" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "About shows in the taskbar"
+has_state "$about" _NET_WM_STATE_SKIP_TASKBAR || fail "About shows in the taskbar"
 xprop -id "$about" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$main_window")" ||
     fail "About is not transient for the main window"
 expect_outer_position "$about" 135,49 "About"
@@ -27,9 +21,7 @@ shoot_to_dir about-window root
 start_place=$(client_position "$about")
 
 echo "# Enter hides it; the main window takes keys again"
-keys Return
-wait_window_gone "$window_pid" "About Quorvel" || fail "Enter did not close About"
-wait_focus "$main_window" || fail "the main window did not get the focus back"
+close_by_key Return "About Quorvel"
 keys alt+m && type_text 'x()' && keys alt+o
 keys shift+Tab shift+Tab shift+Tab
 type_text 'example.org' && keys alt+g && keys alt+e
@@ -41,22 +33,19 @@ xdotool windowmove "$about" 500 300
 moved() { [ "$(client_position "$about")" != "$start_place" ]; }
 wait_until moved || fail "the About window did not move"
 moved_place=$(client_position "$about")
-keys Escape
-wait_window_gone "$window_pid" "About Quorvel" || fail "Esc did not close About"
+close_by_key Escape "About Quorvel"
 open_about
 [ "$(client_position "$about")" = "$moved_place" ] || fail "About did not come back where it stood"
-xprop -id "$about" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "skip-taskbar lost"
+has_state "$about" _NET_WM_STATE_SKIP_TASKBAR || fail "skip-taskbar lost"
 
 echo "# the close box discards it; the next one starts at its starting place"
 wmctrl -i -c "$about"
 wait_window_gone "$window_pid" "About Quorvel" || fail "the close box did not close About"
 open_about
 [ "$(client_position "$about")" = "$start_place" ] || fail "a fresh About did not start at its place"
-keys Return
-wait_window_gone "$window_pid" "About Quorvel" || fail "Enter did not close About"
+close_by_key Return "About Quorvel"
 
 echo "# closing the main window ends the program while a hidden About exists"
-wait_focus "$main_window" || fail "the main window did not get the focus back"
 wmctrl -i -c "$main_window"
 expect_exit_status 0
 

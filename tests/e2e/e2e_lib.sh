@@ -326,3 +326,18 @@ close_about_and_quit() {
     keys alt+x
     expect_exit_status 0
 }
+
+# Shared by the desktop, main window, About window, hostile input and no-files tests.
+# A folder for the test's files, removed at exit after the program is ended.
+make_work_dir() { work=$(mktemp -d) && trap 'stop_app; rm -rf "$work"' EXIT; }
+# Opens the About window by its menu's keys and sets about.
+open_about() {
+    keys alt+h a
+    about=$(wait_window "$window_pid" "About Quorvel") || fail "no About window"
+}
+# Closes the program's window titled $2 by key $1: it goes, and the main window has the focus.
+close_by_key() {
+    keys "$1"
+    wait_window_gone "$window_pid" "$2" || fail "$1 did not close \"$2\""
+    wait_focus "$main_window" || fail "the main window did not get the focus back from \"$2\""
+}

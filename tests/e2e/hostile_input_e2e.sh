@@ -9,32 +9,25 @@
 #   session.sh SESSION hostile_input_e2e.sh   (debian/tests/control names the session)
 set -euo pipefail
 source "$(dirname "$0")/e2e_lib.sh"
-work=$(mktemp -d)
-trap 'stop_app; rm -rf "$work"' EXIT
+make_work_dir
 
-# From the address box: type an address, paste `text` into the link-text box, compose and
-# export; the clipboard must then hold `expected`.
+# From the address box: type an address, paste file $1 into the link-text box, compose and
+# export; the clipboard must then hold that text in the tag. Then the window must still
+# answer: Reset and Export leave an empty text on the clipboard. $2 names the text.
 paste_compose_export() {
-    local text=$1 expected=$2
+    { printf '<A HREF="x">'; cat "$1"; printf '</A>'; } >"$work/expected"
     keys alt+r && type_text 'x'
     keys Tab Tab Tab Tab Tab Tab Tab Tab         # to the link-text box
-    offer_clipboard "$text"
+    offer_clipboard "$1"
     keys ctrl+v alt+g alt+e
     # 10 MiB, maybe under the sanitizers: more time for each read and for all of them.
     CLIPBOARD_READ_SECONDS=30 DEADLINE=$((DEADLINE * 4)) \
-        wait_until clipboard_matches "$expected" "$work/got" ||
-        fail "the clipboard holds $(stat -c %s "$work/got") bytes, not the $(stat -c %s "$expected") expected"
-}
-
-# The window still answers: Reset and Export leave an empty text on the clipboard.
-expect_answering() {
+        wait_until clipboard_matches "$work/expected" "$work/got" ||
+        fail "$2: $(stat -c %s "$work/got") bytes on the clipboard: $(cmp "$work/expected" "$work/got" 2>&1)"
+    shoot_to_dir "hostile-input-$2" root
     keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
     keys alt+r alt+e
-    expect_clipboard "" "after $1"
-}
-
-tag() { # prefix, file, suffix -> expected tag file
-    { printf '%s' "$1"; cat "$2"; printf '%s' "$3"; } >"$work/expected"
+    expect_clipboard "" "after $2"
 }
 
 start_app
@@ -44,18 +37,13 @@ echo "# 10 MiB through the X clipboard and back"
 # Words, with no blank at either end and no apostrophe.
 head -c $((10 * 1024 * 1024 - 3)) < <(yes 'hostile-input <&"> word' | tr '\n' ' ') >"$work/big"
 printf 'END' >>"$work/big"
-tag '<A HREF="x">' "$work/big" '</A>'
-paste_compose_export "$work/big" "$work/expected"
-shoot_to_dir hostile-input root
-expect_answering "10 MiB"
+paste_compose_export "$work/big" 10MiB
 
 echo "# emoji, right-to-left text, combining marks and NUL pass through unchanged"
 # grinning face, "shalom" in Hebrew, Arabic "salam", e + combining acute, a flag (two
 # regional indicators), a NUL, and a zero-width joiner sequence; written as UTF-8 bytes.
 printf '\xf0\x9f\x98\x80 \xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d \xd8\xb3\xd9\x84\xd8\xa7\xd9\x85 e\xcc\x81 \xf0\x9f\x87\xa9\xf0\x9f\x87\xaa \x00 \xf0\x9f\x91\xa9\xe2\x80\x8d\xf0\x9f\x92\xbb' >"$work/unicode"
-tag '<A HREF="x">' "$work/unicode" '</A>'
-paste_compose_export "$work/unicode" "$work/expected"
-expect_answering "the Unicode text"
+paste_compose_export "$work/unicode" unicode
 
 keys alt+x
 expect_exit_status 0

@@ -7,15 +7,14 @@
 #   session.sh SESSION main_window_e2e.sh   (debian/tests/control names the session)
 set -euo pipefail
 source "$(dirname "$0")/e2e_lib.sh"
-trap stop_app EXIT
+make_work_dir
 
 echo "# window hints"
 start_app
-main=$main_window
-size=$(expect_fixed_size "$main")
+size=$(expect_fixed_size "$main_window")
 # 465 x 450 below a menu bar whose height follows the font.
 [ "${size% by *}" = 465 ] && [ "${size#* by }" -gt 450 ] || fail "main window size $size"
-expect_no_min_max "$main"
+expect_no_min_max "$main_window"
 
 echo "# compose a full tag by keys"
 keys Home                                  # protocol list: http://
@@ -45,18 +44,14 @@ expect_clipboard '<A HREF="http://www.example.org/page.html" TARGET="_top" OnMou
 echo "# the missing-address warning"
 keys alt+r && keys alt+g
 wait_window "$window_pid" Attention >/dev/null || fail "no Attention box"
-keys Return
-wait_window_gone "$window_pid" Attention || fail "the Attention box stayed"
-wait_focus "$main" || fail "the main window did not get the focus back"
+close_by_key Return Attention
 keys alt+e
 expect_clipboard "" "after Reset"
 
 echo "# the apostrophe rule"
 keys alt+v && keys Tab && type_text "it's"
 wait_window "$window_pid" "Error Message" >/dev/null || fail "no Error Message box"
-keys Return
-wait_window_gone "$window_pid" "Error Message" || fail "the Error Message box stayed"
-wait_focus "$main" || fail "the main window did not get the focus back"
+close_by_key Return "Error Message"
 type_text 'ok' && keys alt+m && type_text 'f()'
 keys shift+Tab shift+Tab shift+Tab && type_text 'x.org' && keys alt+g && keys alt+e
 # The s typed after the apostrophe goes to the open box, which ignores it.
@@ -74,23 +69,17 @@ expect_exit_status 0
 
 echo "# non-ASCII text pasted in arrives on the clipboard byte for byte"
 start_app
-main=$main_window
 keys Tab && type_text 'x'
 keys Tab Tab Tab Tab Tab Tab Tab Tab      # to the link-text box
 # é, an emoji, Hebrew (right to left), e with a combining acute accent, and ∑, as UTF-8 bytes
-# so that the test does not depend on the locale.
-# The paste waits until xclip owns the clipboard: xclip goes to the background before it
-# takes it, and a paste before that would find it empty.
-work=$(mktemp -d)
-trap 'stop_app; rm -rf "$work"' EXIT
+# so that the test does not depend on the locale; pasted once xclip owns the clipboard.
 printf '\xc3\xa9\xf0\x9f\x98\x80 \xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d e\xcc\x81 \xe2\x88\x91' >"$work/text"
-text=$(cat "$work/text")
 offer_clipboard "$work/text"
 keys ctrl+v && keys alt+g && keys alt+e
-expect_clipboard "<A HREF=\"x\">$text</A>" "non-ASCII paste"
+expect_clipboard "<A HREF=\"x\">$(cat "$work/text")</A>" "non-ASCII paste"
 
 echo "# the close box ends the program with status 0"
-wmctrl -i -c "$main"
+wmctrl -i -c "$main_window"
 expect_exit_status 0
 
 echo "e2e main window: all checks passed"

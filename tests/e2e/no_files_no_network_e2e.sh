@@ -2,19 +2,19 @@
 # SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# The program reads and writes no files and talks to no network: a whole session under
-# strace (start, Generate, Export, Reset, About, Exit) must open nothing for writing, create
-# or remove nothing, and connect to nothing but the X display and the session or
-# accessibility bus.
+# The program writes no files and talks to no network: a whole session under strace (start,
+# Generate, Export, Reset, About, Exit) opens nothing for writing, creates or removes nothing,
+# and connects to nothing but the X display and the session or accessibility bus.
 #   session.sh SESSION no_files_no_network_e2e.sh   (debian/tests/control names the session)
 set -euo pipefail
-work=$(mktemp -d)
 source "$(dirname "$0")/e2e_lib.sh"
+make_work_dir
 # --seccomp-bpf stops the program only at the traced calls, not at each of its thousands of
 # others, so that a loaded machine slows it little more than it slows any start.
 launcher_log="$work/trace"
-launcher=(strace --seccomp-bpf -f -qq -o "$launcher_log" -e trace=open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,rmdir,link,linkat,symlink,symlinkat,truncate,ftruncate,connect)
-trap 'stop_app; rm -rf "$work"' EXIT
+changes=creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,rmdir,link,linkat,symlink,symlinkat
+changes+=,truncate,ftruncate
+launcher=(strace --seccomp-bpf -f -qq -o "$launcher_log" -e "trace=open,openat,openat2,$changes,connect")
 # LeakSanitizer cannot run under a tracer; the sanitizer builds check leaks in the other tests.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
@@ -23,27 +23,22 @@ keys Tab && type_text 'example.org'
 keys alt+g && keys alt+e
 expect_clipboard '<A HREF="example.org"></A>' "the session's export"
 keys alt+r
-keys alt+h && keys a
-wait_window "$window_pid" "About Quorvel" >/dev/null || fail "no About window"
-keys Return
-wait_window_gone "$window_pid" "About Quorvel" || fail "About stayed open"
-wait_focus "$main_window" || fail "the main window did not get the focus back"
+open_about
+close_by_key Return "About Quorvel"
 keys alt+x
 expect_exit_status 0
 
 # Successful calls only: a failed attempt (ENOENT, EEXIST) neither writes nor talks.
-succeeded() { grep -vE '= -1 ' "$work/trace" | grep -vE 'resumed>.*= -1 ' || true; }
+succeeded() { grep -v '= -1 ' "$work/trace" || true; }
 
 writes=$(succeeded | grep -E '\b(open|openat|openat2)\(' | grep -E 'O_WRONLY|O_RDWR|O_CREAT|O_TRUNC' || true)
-creates=$(succeeded | grep -E '\b(creat|mkdir|mkdirat|rename|renameat|renameat2|unlink|unlinkat|rmdir|link|linkat|symlink|symlinkat|truncate|ftruncate)\(' || true)
+creates=$(succeeded | grep -E "\b(${changes//,/|})\(" || true)
 # The X display's socket and the buses are the only peers; anything else, even a failed
 # attempt at an internet address, counts.
 session_bus=${DBUS_SESSION_BUS_ADDRESS#unix:path=}
 session_bus=${session_bus%%,*}
-connects=$(grep -E '\bconnect\(' "$work/trace" |
-    grep -vE 'sun_path=@?"/tmp/\.X11-unix/X[0-9]+"' |
-    grep -vF "sun_path=\"$session_bus\"" |
-    grep -vE 'sun_path=@?"[^"]*(dbus|at-spi)[^"]*"' || true)
+connects=$(grep -E '\bconnect\(' "$work/trace" | grep -vF "sun_path=\"$session_bus\"" |
+    grep -vE 'sun_path=@?"(/tmp/\.X11-unix/X[0-9]+|[^"]*(dbus|at-spi)[^"]*)"' || true)
 
 [ -z "$writes" ] || fail "files opened for writing: $writes"
 [ -z "$creates" ] || fail "files created or removed: $creates"
