@@ -206,9 +206,7 @@ run_scheme() {
     wait_window_gone "$window_pid" Attention || fail "$scheme: the warning box stayed"
     wait_focus "$main_window" || fail "$scheme: the main window did not get the focus back from the warning"
 
-    keys alt+h a
-    local about
-    about=$(wait_window "$window_pid" "About Quorvel") || fail "$scheme: no About window"
+    open_about
     wait_until ink_shown "$about" "$s-about.png" 40 337 320 15 ||
         fail "$scheme: the About window stayed blank"
     text "About title line" "$s-about.png" 40 337 320 15

@@ -34,8 +34,8 @@ shoot_both() {
             $((20 * scale / 1000)) $((${main#*x} - 420 * scale / 1000)) $((60 * scale / 1000)) $((8 * scale / 1000)))" = "#000080" ]
     }
     wait_until list_focused || fail "$1: the main window was not drawn with the focus in the protocol list"
-    keys alt+h a
-    window=$(wait_window "$window_pid" "About Quorvel") || fail "$1: no About window"
+    open_about
+    window=$about
     # The banner is drawn once the window is mapped; wait until the shot holds it.
     banner_drawn() { import -window "$window" "$shots/$name-about.png" &&
         [ "$(pixel "$shots/$name-about.png" 10 10)" != "$(pixel "$shots/$name-about.png" 10 430)" ]; }

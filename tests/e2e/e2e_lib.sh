@@ -312,8 +312,7 @@ expect_main_size() {
 }
 # About, opened from the menu, WxH $1 and fixed in size; sets about.
 open_about_sized() {
-    keys alt+h a
-    about=$(wait_window "$window_pid" "About Quorvel") || fail "$2: no About window"
+    open_about
     about_sized() { [ "$(size_of "$about")" = "$1" ]; }
     wait_until about_sized "$1" || fail "$2: the About window is $(size_of "$about"), expected $1"
     [ "$(expect_fixed_size "$about")" = "${1/x/ by }" ] || fail "$2: About's size hints"
@@ -330,9 +329,21 @@ close_about_and_quit() {
 # Shared by the desktop, main window, About window, hostile input and no-files tests.
 # A folder for the test's files, removed at exit after the program is ended.
 make_work_dir() { work=$(mktemp -d) && trap 'stop_app; rm -rf "$work"' EXIT; }
-# Opens the About window by its menu's keys and sets about.
+# True when the program shows a menu: a window of its own that no window manager frames (its
+# window type cannot tell: Qt 6.4 gives a menu made again after About has been open none).
+has_menu() {
+    local id
+    for id in $(xdotool search --all --onlyvisible --pid "$window_pid" --class "^$E2E_CLASS\$" 2>/dev/null); do
+        xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
+    done
+    return 1
+}
+# Opens the About window by its menu's keys and sets about. The A waits for the Help menu:
+# a key that comes before the menu is shown would be typed into the form.
 open_about() {
-    keys alt+h a
+    keys alt+h
+    wait_until has_menu || fail "Alt+H opened no Help menu (the focus: $(xdotool getwindowfocus getwindowname))"
+    keys a
     about=$(wait_window "$window_pid" "About Quorvel") || fail "no About window"
 }
 # Closes the program's window titled $2 by key $1: it goes, and the main window has the focus.

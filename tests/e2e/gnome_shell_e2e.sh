@@ -89,8 +89,7 @@ start_app
 expect_close_box_alone "$main_window" main
 expect_mark "&Reset" first 3720 6240 1455 375
 expect_mark "E&xit" later 5400 6240 1455 375
-keys alt+h a
-about=$(wait_window "$window_pid" "About Quorvel") || fail "no About window"
+open_about
 expect_close_box_alone "$about" about
 keys Escape
 wait_window_gone "$window_pid" "About Quorvel" || fail "Esc did not hide About"
