@@ -5,76 +5,17 @@
 # The tag read by the program it is for: each form of the table below is filled in by keys,
 # exported, and the clipboard text, read by xclip, is put in a page that Chromium opens
 # headless. browser_probe.js, in the page, reads the anchor and hovers it; the reading must be
-# the table's. The browser is found on PATH (QUORVEL_CHROMIUM names another).
+# the table's.
 #   session.sh SESSION browser_e2e.sh   (debian/tests/control names the session)
 set -euo pipefail
 source "$(dirname "$0")/e2e_lib.sh"
-chromium=${QUORVEL_CHROMIUM:-chromium}
-need "$chromium" xclip base64
-browser=("$chromium" --headless --disable-gpu --no-first-run --disable-background-networking
+need chromium xclip base64
+browser=(chromium --headless --disable-gpu --no-first-run --disable-background-networking
     --disable-component-update --disable-sync)
 # Chromium refuses to start as root with its sandbox; users are not root.
 [ "$(id -u)" -ne 0 ] || browser+=(--no-sandbox)
 work=$(mktemp -d)
 trap 'stop_app; rm -rf "$work"' EXIT
-
-# Each case: "case:" its name, which says how a browser reads it where that differs from what
-# the text typed suggests; "form:" the form filled in (address | target | mouse-over status |
-# extra mouse-over statements | mouse-out status | extra mouse-out statements | additional
-# code | link text); "read:" what the browser reads (href | target | link text | window.status
-# after the pointer enters | after it leaves | what the extra statements ran | the other
-# attributes | script errors). In a form, - leaves a box off (the link text: no end tag), an
-# empty status text checks its box and types nothing; _blank, _parent and _top are the
-# predefined targets, any other target is typed as a user-defined one. No address begins
-# another (the export of a case is known by its address), and a case pastes one text at most
-# (a second paste could take the clipboard before the program has read the first).
-# "{1 MiB of words}" stands for the text of that name.
-cases() {
-    cat <<'CASES'
-case: no target, both status texts
-form: http://www.example.org/none|-|Over none|-|Out none|-|-|No target
-read: http://www.example.org/none|-|No target|Over none|Out none|-|-|none
-case: the New Window target, a mouse-over status text only
-form: http://www.example.org/blank|_blank|New window|-|-|-|-|Blank
-read: http://www.example.org/blank|_blank|Blank|New window|New window|-|-|none
-case: the Parent Window target, an empty mouse-over status text and a mouse-out one
-form: http://www.example.org/parent|_parent||-|Out parent|-|-|Parent
-read: http://www.example.org/parent|_parent|Parent||Out parent|-|-|none
-case: the Top Window target, both status texts with extra statements
-form: http://www.example.org/top|_top|Over top|seen('over')|Out top|seen('out'); seen('out again')|-|Top
-read: http://www.example.org/top|_top|Top|Over top|Out top|over,out,out again|-|none
-case: a user-defined target, extra statements without status texts
-form: http://www.example.org/user|sidebar|-|seen('over')|-|seen('out')|-|User
-read: http://www.example.org/user|sidebar|User|unset|unset|over,out|-|none
-case: additional code: its attributes, brackets in their quoted values read as typed
-form: http://www.example.org/code|-|Over code|-|-|-|CLASS="note" TITLE="1 < 2 > 0" DATA-X=1|Code
-read: http://www.example.org/code|-|Code|Over code|Over code|-|class=note title=1 < 2 > 0 data-x=1|none
-case: no end tag: the link runs on over the rest of the page
-form: http://www.example.org/open|-|Over open|-|-|-|-|-
-read: http://www.example.org/open|-|After the tag.|Over open|Over open|-|-|none
-case: brackets in the link text are markup, quotes and a lone & are text
-form: http://www.example.org/markup|-|-|-|-|-|-|Say "hi" <b>now</b> & <i>then</i>
-read: http://www.example.org/markup|-|Say "hi" now & then|unset|unset|-|-|none
-case: a double quote in the address ends it, the rest becomes an attribute
-form: http://www.example.org/say"hi|-|-|-|-|-|-|Quote
-read: http://www.example.org/say|-|Quote|unset|unset|-|hi"=|none
-case: a double quote in a status text ends its handler: hovering is a syntax error, the rest are attributes
-form: http://www.example.org/status-quote|-|Say "hi"|-|Out quote|-|-|Status quote
-read: http://www.example.org/status-quote|-|Status quote|unset|Out quote|-|hi"';= return= true"=|SyntaxError
-case: a character reference in a status text is decoded, brackets are read as typed
-form: http://www.example.org/reference|-|Tom & Jerry &lt;3 <b>|-|-|-|-|Reference
-read: http://www.example.org/reference|-|Reference|Tom & Jerry <3 <b>|Tom & Jerry <3 <b>|-|-|none
-case: non-ASCII and right-to-left link text
-form: http://www.example.org/rtl-text|-|Over text|-|-|-|-|שלום עולם — مرحبا café 😀 é ∑
-read: http://www.example.org/rtl-text|-|שלום עולם — مرحبا café 😀 é ∑|Over text|Over text|-|-|none
-case: a non-ASCII and right-to-left status text
-form: http://www.example.org/rtl-status|-|מעבר — مرحبا café 😀|-|Out|-|-|Status
-read: http://www.example.org/rtl-status|-|Status|מעבר — مرحبا café 😀|Out|-|-|none
-case: 1 MiB of link text
-form: http://www.example.org/big|-|Over big|-|-|-|-|{1 MiB of words}
-read: http://www.example.org/big|-|{1 MiB of words}|Over big|Over big|-|-|none
-CASES
-}
 
 # Types text $1 into the box that has the focus; pastes it through the clipboard, as copied by
 # another program, when it is long or not ASCII (typing that depends on the keyboard map).
@@ -138,10 +79,17 @@ read_in_browser() {
     return 1
 }
 
-head -c $((1024 * 1024 - 3)) < <(yes 'link text' | tr '\n' ' ') >"$work/big"
-printf 'END' >>"$work/big"
-big=$(<"$work/big")
+big=$(head -c $((1024 * 1024 - 3)) < <(yes 'link text' | tr '\n' ' '))END
 
+# A case is three lines. "case:" its name, saying how a browser reads it where that differs
+# from the text typed. "form:" address|target|mouse-over status|its extra statements|mouse-out
+# status|its extra statements|additional code|link text: - leaves a box off (the link text:
+# no end tag), an empty status text checks its box and types nothing, a target other than
+# _blank, _parent and _top is typed as a user-defined one. "read:" href|target|link text|
+# window.status after the pointer enters|after it leaves|what the extra statements ran|the
+# other attributes|script errors. No address begins another (an export is known by its
+# address); a case pastes one text at most (a second paste could take the clipboard before
+# the program has read the first). "{1 MiB of words}" stands for the text of that name.
 start_app
 n=0 failed=()
 while IFS= read -r -u 3 name && IFS='|' read -r -u 3 -a form && IFS='|' read -r -u 3 -a reading; do
@@ -153,7 +101,50 @@ while IFS= read -r -u 3 name && IFS='|' read -r -u 3 -a form && IFS='|' read -r 
     wait_until exported "${form[0]}" "$work/$n.tag" ||
         fail "$name: no export of the form with address ${form[0]}: the clipboard holds $(head -c 200 "$work/$n.tag")"
     read_in_browser "$work/$n" "$work/$n.tag" "${reading[@]}" || failed+=("$n: $name")
-done 3< <(cases)
+done 3<<'CASES'
+case: no target, both status texts
+form: http://www.example.org/none|-|Over none|-|Out none|-|-|No target
+read: http://www.example.org/none|-|No target|Over none|Out none|-|-|none
+case: the New Window target, a mouse-over status text only
+form: http://www.example.org/blank|_blank|New window|-|-|-|-|Blank
+read: http://www.example.org/blank|_blank|Blank|New window|New window|-|-|none
+case: the Parent Window target, an empty mouse-over status text and a mouse-out one
+form: http://www.example.org/parent|_parent||-|Out parent|-|-|Parent
+read: http://www.example.org/parent|_parent|Parent||Out parent|-|-|none
+case: the Top Window target, both status texts with extra statements
+form: http://www.example.org/top|_top|Over top|seen('over')|Out top|seen('out'); seen('out again')|-|Top
+read: http://www.example.org/top|_top|Top|Over top|Out top|over,out,out again|-|none
+case: a user-defined target, extra statements without status texts
+form: http://www.example.org/user|sidebar|-|seen('over')|-|seen('out')|-|User
+read: http://www.example.org/user|sidebar|User|unset|unset|over,out|-|none
+case: additional code: its attributes, brackets in their quoted values read as typed
+form: http://www.example.org/code|-|Over code|-|-|-|CLASS="note" TITLE="1 < 2 > 0" DATA-X=1|Code
+read: http://www.example.org/code|-|Code|Over code|Over code|-|class=note title=1 < 2 > 0 data-x=1|none
+case: no end tag: the link runs on over the rest of the page
+form: http://www.example.org/open|-|Over open|-|-|-|-|-
+read: http://www.example.org/open|-|After the tag.|Over open|Over open|-|-|none
+case: brackets in the link text are markup, quotes and a lone & are text
+form: http://www.example.org/markup|-|-|-|-|-|-|Say "hi" <b>now</b> & <i>then</i>
+read: http://www.example.org/markup|-|Say "hi" now & then|unset|unset|-|-|none
+case: a double quote in the address ends it, the rest becomes an attribute
+form: http://www.example.org/say"hi|-|-|-|-|-|-|Quote
+read: http://www.example.org/say|-|Quote|unset|unset|-|hi"=|none
+case: a double quote in a status text ends its handler: hovering is a syntax error, the rest are attributes
+form: http://www.example.org/status-quote|-|Say "hi"|-|Out quote|-|-|Status quote
+read: http://www.example.org/status-quote|-|Status quote|unset|Out quote|-|hi"';= return= true"=|SyntaxError
+case: a character reference in a status text is decoded, brackets are read as typed
+form: http://www.example.org/reference|-|Tom & Jerry &lt;3 <b>|-|-|-|-|Reference
+read: http://www.example.org/reference|-|Reference|Tom & Jerry <3 <b>|Tom & Jerry <3 <b>|-|-|none
+case: non-ASCII and right-to-left link text
+form: http://www.example.org/rtl-text|-|Over text|-|-|-|-|שלום עולם — مرحبا café 😀 é ∑
+read: http://www.example.org/rtl-text|-|שלום עולם — مرحبا café 😀 é ∑|Over text|Over text|-|-|none
+case: a non-ASCII and right-to-left status text
+form: http://www.example.org/rtl-status|-|מעבר — مرحبا café 😀|-|Out|-|-|Status
+read: http://www.example.org/rtl-status|-|Status|מעבר — مرحبا café 😀|Out|-|-|none
+case: 1 MiB of link text
+form: http://www.example.org/big|-|Over big|-|-|-|-|{1 MiB of words}
+read: http://www.example.org/big|-|{1 MiB of words}|Over big|Over big|-|-|none
+CASES
 [ "$n" -gt 0 ] || fail "no cases read"
 [ ${#failed[@]} -eq 0 ] || fail "the browser read otherwise: $(printf '\n  %s' "${failed[@]}")"
 
