@@ -19,12 +19,10 @@ def find_app(name, seconds=15):
             if app is not None and app.name == name:
                 return app
         time.sleep(0.2)
-    return None
 
 
 def role_name(node):
-    """The role by libatspi's constant for it: ATSPI_ROLE_PUSH_BUTTON is "push button" on
-    every release, where libatspi's own names differ ("push button" in 2.46, "button" in 2.56)."""
+    """ATSPI_ROLE_PUSH_BUTTON is "push button" on every release; libatspi's own names vary."""
     return node.getRole().value_name[len("ATSPI_ROLE_"):].lower().replace("_", " ")
 
 
@@ -48,7 +46,7 @@ def walk(node):
 
 
 app = find_app("quorvel")
-if app is None:
+if not app:
     sys.exit("no application on the accessibility bus")
 describe = label_line if sys.argv[1:] == ["--labelled-by"] else line
 print("\n".join(map(describe, walk(app))))

@@ -2,10 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# The tag read by the program it is for: each form of the table below is filled in by keys,
-# exported, and the clipboard text, read by xclip, is put in a page that Chromium opens
-# headless. browser_probe.js, in the page, reads the anchor and hovers it; the reading must be
-# the table's.
+# The tag read by the program it is for: each form of the table below is filled in by keys and
+# exported; the clipboard text, read by xclip, goes in a page that headless Chromium opens, where
+# browser_probe.js reads the anchor and hovers it. The reading must be the table's.
 #   session.sh SESSION browser_e2e.sh   (debian/tests/control names the session)
 set -euo pipefail
 source "$(dirname "$0")/e2e_lib.sh"
@@ -53,15 +52,13 @@ fill() {
 # The clipboard holds the export of the form with address $1, left in file $2.
 exported() { read_clipboard -t UTF8_STRING >"$2" && grep -qF -- "<A HREF=\"$1" "$2"; }
 
-# Chromium reads page $1, made of tag file $2 and the reading "$3..." the case expects; prints
-# what it read, and fails when that is not the case's reading.
+# Chromium reads page $1 (tag file $2, the expected reading "$3..."); prints its reading, false if it differs.
 read_in_browser() {
     local page=$1 tag=$2 keys=(href target text over out ran others errors) i
-    shift 2
     {
         printf '<!DOCTYPE html>\n<html><head><meta charset="utf-8"><script>\nconst expected = {'
         for i in "${!keys[@]}"; do
-            printf '%s: "%s", ' "${keys[i]}" "$(printf '%s' "${@:i+1:1}" | base64 -w0)"
+            printf '%s: "%s", ' "${keys[i]}" "$(printf '%s' "${@:i+3:1}" | base64 -w0)"
         done
         printf '};\n'
         cat "$E2E_DIR/browser_probe.js"

@@ -3,10 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Starts Orca with its debug log at the highest level and its own settings folder, as
-# /usr/bin/orca would, but without its check for other Orcas on the machine:
+# /usr/bin/orca would, but without its check for other Orcas on the machine; what this Orca's
+# modules offer is looked up, not guessed from its version:
 #   orca_launch.py LOG PREFS_DIR
-# Orca's modules differ between releases; what this Orca offers is looked up, not guessed
-# from its version.
 import importlib.util
 import sys
 
@@ -18,8 +17,7 @@ gi.require_version("Gdk", "3.0")
 from orca import debug  # noqa: E402
 
 debug.debugLevel = debug.LEVEL_ALL
-if hasattr(debug, "eventDebugLevel"):
-    debug.eventDebugLevel = debug.LEVEL_OFF
+debug.eventDebugLevel = debug.LEVEL_OFF  # a name an Orca without it never reads
 debug.debugFile = open(sys.argv[1], "w", buffering=1)
 
 # Orca's modules import cleanly only after those that /usr/bin/orca loads first (in Orca 48
@@ -29,9 +27,8 @@ for name in ("debugging_tools_manager", "extension_loader", "gsettings_registry"
     if importlib.util.find_spec("orca." + name) is not None:
         importlib.import_module("orca." + name)
 
-# A newer Orca keeps its settings in GSettings and its folder under XDG_DATA_HOME, the
-# session's throwaway one: there is nothing to activate. Orca 43 names the calls getManager
-# and getPrefsDir.
+# A newer Orca keeps its settings in GSettings, its folder under the session's throwaway
+# XDG_DATA_HOME: nothing to activate. (Orca 43 names the calls getManager, getPrefsDir.)
 if importlib.util.find_spec("orca.settings_manager") is not None:
     from orca import settings_manager
 

@@ -2,10 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# A blind user's session with a real screen reader: Orca with its default settings in the
-# private session, speaking through speech-dispatcher into a log instead of a sound card.
-# Each row of the table below sends keys at a human pace and waits until Orca has spoken
-# every expected phrase, taken from Orca's own debug log ("SPEECH OUTPUT"); the
+# A blind user's session with a real screen reader: Orca with its default settings, speaking
+# through speech-dispatcher into a log. Each row of the table below sends keys at a human pace
+# and waits until Orca's own debug log ("SPEECH OUTPUT") holds every expected phrase; the
 # speech-dispatcher log is the cross-check that the speech left Orca.
 #   session.sh SESSION screen_reader_e2e.sh   (debian/tests/control names the session)
 set -euo pipefail
@@ -21,13 +20,12 @@ printf '%s\n' 'AddModule "logger" "sd_generic" "logger.conf"' 'DefaultModule log
 printf '%s\n' "GenericExecuteSynth \"echo '\$DATA' >> $work/spoken.txt\"" 'AddVoice "en" "MALE1" "logger"' \
     'DefaultVoice "logger"' >"$work/speechd/modules/logger.conf"
 start_group "$work/speechd.out" speech-dispatcher -s -t 0 -C "$work/speechd" -L "$work/speechd-log"
-speechd_listens() { [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ]; }
-wait_until speechd_listens || fail "speech-dispatcher did not start: $(cat "$work/speechd.out")"
+wait_until test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ||
+    fail "speech-dispatcher did not start: $(cat "$work/speechd.out")"
 
 echo "# Orca"
-log="$work/orca.log"
-start_group "$work/orca.out" /usr/bin/python3 "$E2E_DIR/orca_launch.py" "$log" "$work/orca-prefs"
-spoken() { grep -a 'SPEECH OUTPUT:' "$log" 2>/dev/null | sed "s/.*SPEECH OUTPUT: '//; s/'[ ]*{.*//"; }
+start_group "$work/orca.out" /usr/bin/python3 "$E2E_DIR/orca_launch.py" "$work/orca.log" "$work/orca-prefs"
+spoken() { grep -a 'SPEECH OUTPUT:' "$work/orca.log" 2>/dev/null | sed "s/.*SPEECH OUTPUT: '//; s/'[ ]*{.*//"; }
 orca_speaks() { spoken | grep -qF 'Screen reader on.'; }
 wait_until orca_speaks || fail "Orca did not start: $(tail -n 5 "$work/orca.out")"
 
@@ -37,8 +35,7 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 # What Orca has spoken since the row's keys (mark: the lines it had spoken before).
 heard() { spoken | tail -n +"$((mark + 1))"; }
-# A phrase is heard within what Orca said; one that starts with "=" is a whole utterance,
-# as an extended regular expression.
+# A phrase is heard within what Orca said; "=REGEX" (extended) must be a whole utterance.
 has_heard() {
     if [[ $1 == =* ]]; then heard | grep -qxE -- "${1#=}"; else heard | grep -qF -- "$1"; fi
 }
@@ -68,15 +65,14 @@ press() {
 # The speech that must leave Orca, checked in speech-dispatcher's log (which loses apostrophes).
 delivered=('Protocol combo box' 'Resulting Code' 'www.example.org' 'insert a URL' 'quorvel.example.org')
 speechd_got() { grep -qF -- "$1" "$work/spoken.txt" 2>/dev/null; }
-# True when Orca itself stopped its speech after it last said $1, before it said more: Orca
-# may take in the key that opened a window only after it began to read that window, and a
-# key interrupts speech ("Interrupting presentation"), before speech-dispatcher spoke it.
+# True when Orca interrupted its own speech after it last said $1, before speech-dispatcher
+# spoke it: Orca may take in the key that opened a window after it began to read that window.
 orca_cut_short() {
     awk -v phrase="$1" '
         index($0, "SPEECH OUTPUT:") && index($0, phrase) { said = 1; cut = 0; next }
         said && index($0, "SPEECH OUTPUT:") { said = 0 }
         said && index($0, "Interrupting presentation") { cut = 1 }
-        END { exit cut ? 0 : 1 }' "$log"
+        END { exit cut ? 0 : 1 }' "$work/orca.log"
 }
 delivered_or_cut_short() { speechd_got "$1" || orca_cut_short "$1"; }
 
@@ -125,9 +121,8 @@ TABLE
 
 echo "# no word said twice over"
 ! spoken | grep -q 'text text' || fail "Orca said 'text text': $(spoken | grep 'text text')"
-# The options are not labelled by their frame (accessibility_e2e.sh reads the relations): the
-# caption is heard at most once, as the group Orca 48 names after its frame when the focus
-# enters it (Orca 43 names a group only by a label, so there it is never heard).
+# The options are not labelled by their frame (accessibility_e2e.sh reads the relations): Orca
+# 48 says the caption once, naming the group as the focus enters it; Orca 43 never says it.
 [ "$(spoken | grep -cx 'Frame Target.')" -le 1 ] ||
     fail "Orca said the frame's caption again for its options: $(spoken | grep -n 'Frame Target' | tr '\n' '|')"
 ! spoken | grep -qE 'Frame Target.* radio button' || fail "Orca heard the frame's caption as an option's label"
