@@ -46,7 +46,7 @@ def walk(node):
 
 
 app = find_app("quorvel")
-if not app:
+if app is None:
     sys.exit("no application on the accessibility bus")
 describe = label_line if sys.argv[1:] == ["--labelled-by"] else line
 print("\n".join(map(describe, walk(app))))

@@ -122,7 +122,7 @@ TABLE
 echo "# no word said twice over"
 ! spoken | grep -q 'text text' || fail "Orca said 'text text': $(spoken | grep 'text text')"
 # The options are not labelled by their frame (accessibility_e2e.sh reads the relations): Orca
-# 48 says the caption once, naming the group as the focus enters it; Orca 43 never says it.
+# 48 says the caption at most once, naming the group as the focus enters it; Orca 43 never does.
 [ "$(spoken | grep -cx 'Frame Target.')" -le 1 ] ||
     fail "Orca said the frame's caption again for its options: $(spoken | grep -n 'Frame Target' | tr '\n' '|')"
 ! spoken | grep -qE 'Frame Target.* radio button' || fail "Orca heard the frame's caption as an option's label"
