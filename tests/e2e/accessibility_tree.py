@@ -22,8 +22,8 @@ def find_app(name, seconds=15):
 
 
 def role_name(node):
-    """ATSPI_ROLE_PUSH_BUTTON is "push button" on every release; libatspi's own names vary."""
-    return node.getRole().value_name[len("ATSPI_ROLE_"):].lower().replace("_", " ")
+    """pyatspi's name of the role: libatspi's own names and constants vary between releases."""
+    return pyatspi.ROLE_NAMES[node.getRole()]
 
 
 def line(node):
