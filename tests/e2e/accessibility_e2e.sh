@@ -7,30 +7,26 @@
 # match accessibility_expected.txt, and the result panel must speak the whole tag.
 #   session.sh SESSION accessibility_e2e.sh   (debian/tests/control names the session)
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
 # The session's private bus starts the accessibility bus on demand.
-source "$here/e2e_lib.sh"
+source "$(dirname "$0")/e2e_lib.sh"
 trap stop_app EXIT
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # Qt 6.11's bridge warns of what newer AT-SPI clients ask it ("GetApplicationBusAddress") and
 # of objects asked for after they went; those are the bridge's, not the program's.
 export QT_LOGGING_RULES=qt.accessibility.atspi.warning=false
 
-tree() { /usr/bin/python3 "$here/accessibility_tree.py" quorvel | grep -v '^list item'; }
+tree() { /usr/bin/python3 "$E2E_DIR/accessibility_tree.py" "$@"; }
 
 start_app
 echo "# roles, names and enabled states at start"
-got=$(tree) || fail "could not read the accessible tree"
-if ! diff <(printf '%s\n' "$got") "$here/accessibility_expected.txt"; then
+got=$(tree | grep -v '^list item') || fail "could not read the accessible tree"
+diff <(printf '%s\n' "$got") "$E2E_DIR/accessibility_expected.txt" ||
     fail "the accessible tree differs from accessibility_expected.txt"
-fi
 
 echo "# each option is named by its caption alone, not labelled by its frame as well"
-options=$(/usr/bin/python3 "$here/accessibility_tree.py" --labelled-by quorvel | grep '^radio button|') ||
+options=$(tree --labelled-by | grep '^radio button|') ||
     fail "no option buttons on the accessibility bus"
-expected_options='radio button|User-Defined Targets|
-radio button|Pre-Defined Targets|
-radio button|None|'
+expected_options=$(printf 'radio button|%s|\n' 'User-Defined Targets' 'Pre-Defined Targets' None)
 [ "$options" = "$expected_options" ] || fail "options and their labels: $(tr '\n' ' ' <<<"$options")"
 
 echo "# the result panel speaks the whole tag"

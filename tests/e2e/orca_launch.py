@@ -3,11 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Starts Orca with its debug log at the highest level and its own settings folder, as
-# /usr/bin/orca would, but without its check for other Orcas on the machine:
+# /usr/bin/orca would, but without its check for other Orcas on the machine; what this Orca's
+# modules offer is looked up, not guessed from its version:
 #   orca_launch.py LOG PREFS_DIR
-# Orca's modules changed between releases (43: getManager/getPrefsDir, 48: get_manager/
-# get_prefs_dir); what this Orca offers is looked up, not guessed from its version.
-import importlib
 import importlib.util
 import sys
 
@@ -19,39 +17,25 @@ gi.require_version("Gdk", "3.0")
 from orca import debug  # noqa: E402
 
 debug.debugLevel = debug.LEVEL_ALL
-if hasattr(debug, "eventDebugLevel"):
-    debug.eventDebugLevel = debug.LEVEL_OFF
+debug.eventDebugLevel = debug.LEVEL_OFF  # a name an Orca without it never reads
 debug.debugFile = open(sys.argv[1], "w", buffering=1)
 
 # Orca's modules import cleanly only after those that /usr/bin/orca loads first (in Orca 48
-# the settings manager would otherwise meet a circular import); those this Orca lacks are
-# left out.
+# the settings manager would otherwise meet a circular import), where this Orca has them.
 for name in ("debugging_tools_manager", "extension_loader", "gsettings_registry", "messages",
              "settings", "script_manager", "screen_reader_manager", "speech_manager"):
     if importlib.util.find_spec("orca." + name) is not None:
         importlib.import_module("orca." + name)
 
-if importlib.util.find_spec("orca.settings_manager") is None:
-    # A newer Orca keeps its settings in GSettings and its folder under XDG_DATA_HOME, the
-    # session's throwaway one: there is nothing to activate.
-    from orca import orca
+# A newer Orca keeps its settings in GSettings, its folder under the session's throwaway
+# XDG_DATA_HOME: nothing to activate. (Orca 43 names the calls getManager, getPrefsDir.)
+if importlib.util.find_spec("orca.settings_manager") is not None:
+    from orca import settings_manager
 
-    sys.exit(orca.main())
-from orca import settings_manager
+    manager = (getattr(settings_manager, "get_manager", None) or settings_manager.getManager)()
+    manager.activate(sys.argv[2], {})
+    sys.path.insert(0, (getattr(manager, "get_prefs_dir", None) or manager.getPrefsDir)())
 
-
-def first_of(owner, *names):
-    for name in names:
-        if hasattr(owner, name):
-            return getattr(owner, name)
-    owner_name = getattr(owner, "__name__", type(owner).__name__)
-    raise SystemExit("orca_launch: %s has none of %s" % (owner_name, ", ".join(names)))
-
-
-manager = first_of(settings_manager, "get_manager", "getManager")()
-manager.activate(sys.argv[2], {})
-sys.path.insert(0, first_of(manager, "get_prefs_dir", "getPrefsDir")())
-
-from orca import orca
+from orca import orca  # noqa: E402
 
 sys.exit(orca.main())

@@ -2,49 +2,30 @@
 # SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# A blind user's session with a real screen reader: Orca with its default settings in the
-# private session, speaking through speech-dispatcher into a log instead of a sound card.
-# Each row of the table below sends keys at a human pace and waits until Orca has spoken
-# every expected phrase, taken from Orca's own debug log ("SPEECH OUTPUT"); the
+# A blind user's session with a real screen reader: Orca with its default settings, speaking
+# through speech-dispatcher into a log. Each row of the table below sends keys at a human pace
+# and waits until Orca's own debug log ("SPEECH OUTPUT") holds every expected phrase; the
 # speech-dispatcher log is the cross-check that the speech left Orca.
 #   session.sh SESSION screen_reader_e2e.sh   (debian/tests/control names the session)
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/e2e_lib.sh"
+source "$(dirname "$0")/e2e_lib.sh"
 work=$(mktemp -d)
-helpers=()
-stop_all() {
-    stop_app
-    local pid
-    for pid in "${helpers[@]}"; do end_group "$pid"; done
-    rm -rf "$work"
-}
-trap stop_all EXIT
+trap 'stop_app; end_groups; rm -rf "$work"' EXIT
 need orca speech-dispatcher
 
 echo "# speech-dispatcher, writing what it would say into a file"
 mkdir -p "$work/speechd/modules" "$work/speechd-log" "$work/orca-prefs"
-cat >"$work/speechd/speechd.conf" <<CONF
-AddModule "logger" "sd_generic" "logger.conf"
-DefaultModule logger
-AudioOutputMethod "alsa"
-AudioALSADevice "null"
-CONF
-cat >"$work/speechd/modules/logger.conf" <<CONF
-GenericExecuteSynth "echo '\$DATA' >> $work/spoken.txt"
-AddVoice "en" "MALE1" "logger"
-DefaultVoice "logger"
-CONF
-setsid speech-dispatcher -s -t 0 -C "$work/speechd" -L "$work/speechd-log" >"$work/speechd.out" 2>&1 &
-helpers+=($!)
-speechd_listens() { [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ]; }
-wait_until speechd_listens || fail "speech-dispatcher did not start: $(cat "$work/speechd.out")"
+printf '%s\n' 'AddModule "logger" "sd_generic" "logger.conf"' 'DefaultModule logger' \
+    'AudioOutputMethod "alsa"' 'AudioALSADevice "null"' >"$work/speechd/speechd.conf"
+printf '%s\n' "GenericExecuteSynth \"echo '\$DATA' >> $work/spoken.txt\"" 'AddVoice "en" "MALE1" "logger"' \
+    'DefaultVoice "logger"' >"$work/speechd/modules/logger.conf"
+start_group "$work/speechd.out" speech-dispatcher -s -t 0 -C "$work/speechd" -L "$work/speechd-log"
+wait_until test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ||
+    fail "speech-dispatcher did not start: $(cat "$work/speechd.out")"
 
 echo "# Orca"
-log="$work/orca.log"
-setsid /usr/bin/python3 "$here/orca_launch.py" "$log" "$work/orca-prefs" >"$work/orca.out" 2>&1 &
-helpers+=($!)
-spoken() { grep -a 'SPEECH OUTPUT:' "$log" 2>/dev/null | sed "s/.*SPEECH OUTPUT: '//; s/'[ ]*{.*//"; }
+start_group "$work/orca.out" /usr/bin/python3 "$E2E_DIR/orca_launch.py" "$work/orca.log" "$work/orca-prefs"
+spoken() { grep -a 'SPEECH OUTPUT:' "$work/orca.log" 2>/dev/null | sed "s/.*SPEECH OUTPUT: '//; s/'[ ]*{.*//"; }
 orca_speaks() { spoken | grep -qF 'Screen reader on.'; }
 wait_until orca_speaks || fail "Orca did not start: $(tail -n 5 "$work/orca.out")"
 
@@ -52,34 +33,20 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # Under the sanitizers: whole stacks, so that tests/lsan.supp recognises the key event Qt's
 # accessibility bridge still holds for Orca when the program ends.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
-mark=0
-# What Orca has spoken since the last mark.
+# What Orca has spoken since the row's keys (mark: the lines it had spoken before).
 heard() { spoken | tail -n +"$((mark + 1))"; }
-# A phrase is heard within what Orca said; one that starts with "=" is a whole utterance,
-# as an extended regular expression.
+# A phrase is heard within what Orca said; "=REGEX" (extended) must be a whole utterance.
 has_heard() {
-    case $1 in
-        =*) heard | grep -qxE -- "${1#=}" ;;
-        *) heard | grep -qF -- "$1" ;;
-    esac
+    if [[ $1 == =* ]]; then heard | grep -qxE -- "${1#=}"; else heard | grep -qF -- "$1"; fi
 }
 # Orca speaks a role by the name the installed libatspi gives it ("push button" in 2.46,
-# "button" in 2.56): "{push button}" in the table stands for that name of that role.
-role_names=$(/usr/bin/python3 -c '
+# "button" in 2.56): "{push button}" in the table stands for that name.
+push_button=$(/usr/bin/python3 -c '
 import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi
-name_of = getattr(Atspi, "role_get_localized_name", Atspi.role_get_name)
-for role in ("PUSH_BUTTON",):
-    print("%s=%s" % (role.lower().replace("_", " "), name_of(getattr(Atspi.Role, role))))
-') || fail "libatspi's role names could not be read"
-with_role_names() {
-    local phrase=$1 line
-    while IFS='=' read -r line; do
-        phrase=${phrase//"{${line%%=*}}"/${line#*=}}
-    done <<<"$role_names"
-    printf '%s' "$phrase"
-}
+print(getattr(Atspi, "role_get_localized_name", Atspi.role_get_name)(Atspi.Role.PUSH_BUTTON))
+') || fail "libatspi's name of the push button role could not be read"
 # A chord as a person presses it: modifier down, key, modifier up, each in its own moment.
 chord() {
     xdotool keydown "$1"; sleep 0.1
@@ -98,42 +65,38 @@ press() {
 # The speech that must leave Orca, checked in speech-dispatcher's log (which loses apostrophes).
 delivered=('Protocol combo box' 'Resulting Code' 'www.example.org' 'insert a URL' 'quorvel.example.org')
 speechd_got() { grep -qF -- "$1" "$work/spoken.txt" 2>/dev/null; }
-# True when Orca itself stopped its speech after it last said $1, before it said more: Orca
-# may take in the key that opened a window only after it began to read that window, and a
-# key interrupts speech ("Interrupting presentation"), before speech-dispatcher spoke it.
+# True when Orca interrupted its own speech after it last said $1, before speech-dispatcher
+# spoke it: Orca may take in the key that opened a window after it began to read that window.
 orca_cut_short() {
     awk -v phrase="$1" '
         index($0, "SPEECH OUTPUT:") && index($0, phrase) { said = 1; cut = 0; next }
         said && index($0, "SPEECH OUTPUT:") { said = 0 }
         said && index($0, "Interrupting presentation") { cut = 1 }
-        END { exit cut ? 0 : 1 }' "$log"
+        END { exit cut ? 0 : 1 }' "$work/orca.log"
 }
 delivered_or_cut_short() { speechd_got "$1" || orca_cut_short "$1"; }
 
 echo "# the table: keys | what Orca must say (phrases separated by ;;)"
 while IFS='|' read -r keys phrases; do
-    [[ -z "$keys" || "$keys" == \#* ]] && continue
     mark=$(spoken | wc -l)
     for key in $keys; do press "$key"; done
-    IFS=$'\x1f' read -r -a expected <<<"${phrases//;;/$'\x1f'}"
-    # Orca's first look at a new program walks its accessible tree over the bus, call by
-    # call: on a loaded machine that takes longer than any later step, and gets three
-    # deadlines.
+    # Orca's first look at a new program walks its accessible tree over the bus, call by call:
+    # on a loaded machine that takes longer than any later step, and gets three deadlines.
     row_deadline=$DEADLINE
     [ "$keys" != start ] || row_deadline=$((DEADLINE * 3))
-    for phrase in "${expected[@]}"; do
-        phrase=$(with_role_names "$(sed 's/^ *//; s/ *$//' <<<"$phrase")")
+    while read -r phrase; do
         [ -z "$phrase" ] && continue
+        phrase=${phrase//'{push button}'/$push_button}
         DEADLINE=$row_deadline wait_until has_heard "$phrase" ||
             fail "after '$keys' Orca did not say '$phrase'; it said: $(heard | tr '\n' '|')"
-    done
-    # What Orca said reaches speech-dispatcher before the next keys may cut it short.
+    done <<<"${phrases//;;/$'\n'}"
+    # What Orca said reaches speech-dispatcher before the next keys may cut it short (each
+    # phrase of the list is in a row's expected speech, and so checked there).
     for phrase in "${delivered[@]}"; do
-        if heard | grep -qF -- "$phrase"; then
-            wait_until delivered_or_cut_short "$phrase" ||
-                fail "speech-dispatcher never got '$phrase'; it got: $(tr '\n' '|' <"$work/spoken.txt")"
-            speechd_got "$phrase" || echo "  (Orca cut its own '$phrase' short at a key it took in late)"
-        fi
+        heard | grep -qF -- "$phrase" || continue
+        wait_until delivered_or_cut_short "$phrase" ||
+            fail "speech-dispatcher never got '$phrase'; it got: $(tr '\n' '|' <"$work/spoken.txt")"
+        speechd_got "$phrase" || echo "  (Orca cut its own '$phrase' short at a key it took in late)"
     done
     echo "  $keys -> $(heard | grep -vxE '.{1,2} ?|(tab|left (alt|shift)|return|dot) ?' | tr '\n' '|')"
 done <<'TABLE'
@@ -158,9 +121,8 @@ TABLE
 
 echo "# no word said twice over"
 ! spoken | grep -q 'text text' || fail "Orca said 'text text': $(spoken | grep 'text text')"
-# The options are not labelled by their frame (accessibility_e2e.sh reads the relations):
-# the caption alone is heard at most once, as the group Orca 48 names after its frame when
-# the focus enters it; Orca 43 names a group only by a label, so there it is never heard.
+# The options are not labelled by their frame (accessibility_e2e.sh reads the relations): Orca
+# 48 says the caption at most once, naming the group as the focus enters it; Orca 43 never does.
 [ "$(spoken | grep -cx 'Frame Target.')" -le 1 ] ||
     fail "Orca said the frame's caption again for its options: $(spoken | grep -n 'Frame Target' | tr '\n' '|')"
 ! spoken | grep -qE 'Frame Target.* radio button' || fail "Orca heard the frame's caption as an option's label"
@@ -168,10 +130,4 @@ echo "# no word said twice over"
 echo "# Alt+X ends the program"
 press alt+x
 expect_exit_status 0
-
-echo "# speech-dispatcher received what Orca said"
-for phrase in "${delivered[@]}"; do
-    delivered_or_cut_short "$phrase" ||
-        fail "speech-dispatcher never got '$phrase'; it got: $(tr '\n' '|' <"$work/spoken.txt")"
-done
 echo "e2e screen reader: all checks passed"
