@@ -51,13 +51,11 @@ start_group() {
     setsid "${@:2}" >>"$1" 2>&1 &
     groups+=($!)
 }
-end_groups() {
-    local i
-    for ((i = ${#groups[@]} - 1; i >= 0; i--)); do
-        end_group "${groups[$i]}"
-    done
-    groups=()
+end_last_group() {
+    end_group "${groups[-1]}"
+    unset 'groups[-1]'
 }
+end_groups() { while [ ${#groups[@]} -gt 0 ]; do end_last_group; done; }
 
 # A client area's size in pixels, as "WxH".
 size_of() { xwininfo -id "$1" | awk '/Width:/ {w=$NF} /Height:/ {h=$NF} END {print w "x" h}'; }

@@ -67,8 +67,7 @@ wait_until_wm_manages() {
         [ $SECONDS -lt $deadline ] || fail "$session managed no window in $DEADLINE s: $(tail -n 20 "$1")"
         start_group "$work/probe.log" xmessage -name quorvel-session-probe "$session is starting"
         ! DEADLINE=$seconds wait_until wm_managed_probe 2>/dev/null || managed=1
-        end_group "${groups[-1]}"
-        unset 'groups[-1]'
+        end_last_group
         seconds=$((seconds * 2))
     done
 }
@@ -89,11 +88,10 @@ start_window_manager() {
     wait_until wm_ready || fail "$session did not start: $(tail -n 20 "$work/wm.log")
 Xvfb's log: $(tail -n 10 "$work/xvfb.log" 2>/dev/null)
 sockets of display $DISPLAY: $(grep -c "X11-unix/X${DISPLAY#:}\$" /proc/net/unix)"
-    local wm_pid=${groups[-1]}
+    export QUORVEL_COMPOSITOR_PID=${groups[-1]}
     wait_until_wm_manages "$work/wm.log"
     [ "$session" != gnome-shell-x11 ] || gnome_shell_after_start "$work/wm.log"
     [ "$session" != xfce ] || start_xfce_settings
-    export QUORVEL_COMPOSITOR_PID=$wm_pid
 }
 
 # GNOME Shell as a user's session runs it (on Wayland, headless, or in Xvfb as GNOME on Xorg).
@@ -184,10 +182,10 @@ start_compositor() {
         compositor=(unshare --user --map-user=65534 --map-group=65534 "${compositor[@]}")
     fi
     start_group "$work/compositor.log" env "${compositor_env[@]}" "${compositor[@]}"
-    local compositor_pid=${groups[-1]}
+    export QUORVEL_COMPOSITOR_PID=${groups[-1]}
     session_started() {
         [ "$session" != gnome-shell ] || gnome_shell_environment "$socket" || true
-        [ -f "$work/session.env" ] || ! kill -0 "$compositor_pid" 2>/dev/null
+        [ -f "$work/session.env" ] || ! kill -0 "$QUORVEL_COMPOSITOR_PID" 2>/dev/null
     }
     wait_until session_started && [ -f "$work/session.env" ] ||
         fail "$session did not start its session: $(tail -n 20 "$work/compositor.log")"
@@ -218,7 +216,6 @@ start_compositor() {
     fi
     [ "$session" != plasma-wayland ] || finish_plasma
     echo "# $session: Wayland display $WAYLAND_DISPLAY, Xwayland $DISPLAY${QUORVEL_DESKTOP_SCALE:+, scale $QUORVEL_DESKTOP_SCALE}"
-    export QUORVEL_COMPOSITOR_PID=$compositor_pid
 }
 
 # The session's own part, run inside the display and the bus made for it.
@@ -256,10 +253,10 @@ bus_services() {
     done
 }
 end_bus_services() {
-    local bus pids
+    local bus
     bus=$(cat "$work/bus.pid" 2>/dev/null) || return 0
-    pids=$(bus_services "$bus")
-    [ -z "$pids" ] || kill -KILL $pids 2>/dev/null || true # some may have ended meanwhile
+    # shellcheck disable=SC2046 # (some may have ended meanwhile; none is no fault either)
+    kill -KILL $(bus_services "$bus") 2>/dev/null || true
     bus_services_ended() { [ -z "$(bus_services "$bus")" ]; }
     wait_until bus_services_ended
 }
