@@ -64,8 +64,9 @@ scale_gnome_monitor() {
         "s/^(uint32 \([0-9]*\), \[(('\([^']*\)'[^)]*), \[('\([^']*\)'.*/\1 \2 \3/p" <<<"$state") || true
     [ -n "$serial" ] && [ -n "$connector" ] && [ -n "$mode" ] || fail "no monitor in: $state"
     # Method 1: for this session, as the display settings apply a scale before keeping it.
-    display_config ApplyMonitorsConfig "$serial" 1 "[(0, 0, $QUORVEL_DESKTOP_SCALE, 0, true,
-        [('$connector', '$mode', @a{sv} {})])]" '@a{sv} {}' >/dev/null ||
+    local monitor="('$connector', '$mode', @a{sv} {})"
+    display_config ApplyMonitorsConfig "$serial" 1 "[(0, 0, $QUORVEL_DESKTOP_SCALE, 0, true, [$monitor])]" \
+        '@a{sv} {}' >/dev/null ||
         fail "gnome-shell refused scale $QUORVEL_DESKTOP_SCALE for $connector ($mode)"
     QUORVEL_X11_SCALE=$(awk -v s="$QUORVEL_DESKTOP_SCALE" 'BEGIN { print int(s) < s ? int(s) + 1 : s }')
 }
