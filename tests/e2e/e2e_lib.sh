@@ -202,12 +202,12 @@ expect_text_only_clipboard() {
 
 # Checks that the window manager sees a fixed size: minimum = maximum.
 expect_fixed_size() {
-    local hints min max
+    local hints size
     hints=$(xprop -id "$1" WM_NORMAL_HINTS)
-    min=$(sed -n 's/.*minimum size: \([0-9]* by [0-9]*\).*/\1/p' <<<"$hints")
-    max=$(sed -n 's/.*maximum size: \([0-9]* by [0-9]*\).*/\1/p' <<<"$hints")
-    [ -n "$min" ] && [ "$min" = "$max" ] || fail "window $1 is resizable: $hints"
-    echo "$min"
+    size=$(awk -F': ' '/minimum size/ {min = $2} /maximum size/ {max = $2}
+        END {if (min == max) print min}' <<<"$hints")
+    [ -n "$size" ] || fail "window $1 is resizable: $hints"
+    echo "$size"
 }
 
 # Checks that the Motif hints offer neither a minimise nor a maximise button or function.

@@ -1,14 +1,10 @@
 # SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# session.sh's scaled desktops, sourced by it: a desktop scaled by its user's setting, on a
-# screen as much larger, so that the logical screen stays 1280 x 1024.
-#   gnome-shell%200  the monitor at scale 2, gsd-xsettings handing X11 programs Xft.dpi 192;
-#   gnome-shell%150  fractional scaling, X11 programs drawing at 2 themselves, monitor at 1.5;
-#   plasma-wayland%150  kwin's output at 1.5, X11 programs scaling themselves;
-#   xfce%200, xfce%150  Xfce's window scaling (Gdk/WindowScalingFactor 2); its font DPI (144).
-# The test finds QUORVEL_DESKTOP_SCALE (device pixels to a window pixel) and QUORVEL_X11_SCALE
-# (X pixels to a window pixel: the scale an X11 program is asked to draw at) set.
+# session.sh's scaled desktops (SESSION%PERCENT), sourced by it: a desktop scaled by its user's
+# setting, on a screen as much larger (docs/testing.md has the table of them). The test finds
+# QUORVEL_DESKTOP_SCALE (device pixels to a window pixel) and QUORVEL_X11_SCALE (X pixels to a
+# window pixel: the scale an X11 program is asked to draw at) set.
 
 scale_from_percent() {
     [[ $1 =~ ^[1-9][0-9]*$ ]] || fail "scale $1 is not a percentage"

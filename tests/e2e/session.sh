@@ -4,13 +4,11 @@
 #
 # Runs one end-to-end test in a private desktop session, with a throwaway home and session bus
 # (dbus-run-session), everything it starts ended on every way out:
-#   session.sh SESSION SCRIPT [ARGUMENTS...]
-# SESSION: an X11 window manager in Xvfb (openbox, gnome-shell-x11, kwin, xfwm4, or xfce: xfwm4
-# with Xfce's settings daemon), xvfb for Xvfb alone, or a headless Wayland compositor with its
-# Xwayland (gnome-shell, plasma-wayland, labwc, sway); @WIDTHxHEIGHTxDEPTH for another screen
-# than 1280x1024x24; gnome-shell, plasma-wayland and xfce take %PERCENT (scale_session.sh).
-# SCRIPT finds DISPLAY (with XAUTHORITY and WAYLAND_DISPLAY on Wayland), QUORVEL_WM (the
-# session) and QUORVEL_COMPOSITOR_PID set. A session this release cannot have skips (status 77).
+#   session.sh SESSION[@WIDTHxHEIGHTxDEPTH|%PERCENT] SCRIPT [ARGUMENTS...]
+# SESSION: openbox, gnome-shell-x11, kwin, xfwm4, xfce or xvfb (X11, in Xvfb); gnome-shell,
+# plasma-wayland, labwc or sway (Wayland, headless); docs/testing.md describes them. SCRIPT finds
+# DISPLAY (with XAUTHORITY and WAYLAND_DISPLAY on Wayland), QUORVEL_WM (the session) and
+# QUORVEL_COMPOSITOR_PID set. A session this release cannot have skips (status 77).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/e2e_lib.sh"
@@ -189,14 +187,13 @@ start_compositor() {
     }
     wait_until session_started && [ -f "$work/session.env" ] ||
         fail "$session did not start its session: $(tail -n 20 "$work/compositor.log")"
-    session_value() { sed -n "s/^$1=//p" "$work/session.env" | head -n 1; }
-    DISPLAY=$(session_value DISPLAY) WAYLAND_DISPLAY=$(session_value WAYLAND_DISPLAY)
-    XAUTHORITY=$(session_value XAUTHORITY)
-    [ -n "$DISPLAY" ] || fail "$session gave its programs no X display"
-    [ -n "$WAYLAND_DISPLAY" ] || fail "$session gave its programs no Wayland display"
-    export DISPLAY WAYLAND_DISPLAY
-    if [ -n "$XAUTHORITY" ]; then export XAUTHORITY; else unset XAUTHORITY; fi
-    [ "$session" != sway ] || export SWAYSOCK="$(session_value SWAYSOCK)"
+    local name value
+    for name in DISPLAY WAYLAND_DISPLAY XAUTHORITY SWAYSOCK; do
+        value=$(sed -n "s/^$name=//p" "$work/session.env" | head -n 1)
+        if [ -n "$value" ]; then export "$name=$value"; else unset "$name"; fi
+    done
+    [ -n "${DISPLAY:-}" ] || fail "$session gave its programs no X display"
+    [ -n "${WAYLAND_DISPLAY:-}" ] || fail "$session gave its programs no Wayland display"
     # Xwayland may start on the first X11 client; the compositor is its window manager.
     wait_until wm_ready ||
         fail "no window manager on $session's Xwayland $DISPLAY: $(tail -n 20 "$work/compositor.log")"
