@@ -1,12 +1,10 @@
 # SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Helpers for driving the real program in an X session, sourced by the end-to-end tests, by
-# session.sh that makes their sessions, and by debian/tests. Expects DISPLAY to be set
-# (session.sh does). QUORVEL names the program (the installed one unless told otherwise);
-# screenshots go to QUORVEL_SHOT_DIR, or to the autopkgtest's artifacts.
-# Nothing here sleeps a fixed time in place of a result: every step that must see an effect
-# polls for it until a deadline, generous enough for a fully loaded machine.
+# Helpers for driving the real program in an X session (DISPLAY set), sourced by the end-to-end
+# tests, session.sh and debian/tests. QUORVEL names the program (the installed one by default);
+# screenshots go to QUORVEL_SHOT_DIR, or to the autopkgtest's artifacts. Nothing sleeps a fixed
+# time in place of a result: every effect is polled for until a deadline.
 
 QUORVEL=${QUORVEL:-/usr/bin/quorvel}
 SHOT_DIR=${QUORVEL_SHOT_DIR:-${AUTOPKGTEST_ARTIFACTS:-}}
@@ -30,63 +28,47 @@ skip() {
     exit 77
 }
 
-# Fails unless every command named is installed.
 need() {
     local tool
-    for tool in "$@"; do
-        command -v "$tool" >/dev/null || fail "$tool is not installed"
-    done
+    for tool; do command -v "$tool" >/dev/null || fail "$tool is not installed"; done
 }
 
-# Runs COMMAND... every 50 ms until it succeeds; after $DEADLINE seconds it gives up and says
-# what it waited for.
+# Runs COMMAND... every 50 ms until it succeeds, or gives up after $DEADLINE s saying what for.
 wait_until() {
     local deadline=$((SECONDS + DEADLINE))
     until "$@"; do
-        if [ $SECONDS -ge $deadline ]; then
-            echo "gave up after $DEADLINE s waiting for: $*" >&2
-            return 1
-        fi
+        [ $SECONDS -lt $deadline ] || { echo "gave up after $DEADLINE s waiting for: $*" >&2; return 1; }
         sleep 0.05
     done
 }
 
 # Process groups started with start_group, ended in the reverse order by end_groups.
 groups=()
-# Starts COMMAND... in a process group of its own, its output into file $1.
+# Starts COMMAND... in a process group of its own, its output into file $1, which is there
+# before the program starts: whoever reads it next never meets none.
 start_group() {
-    local log=$1
-    shift
-    # The log is there before the program starts: whoever reads it next never meets none.
-    : >"$log"
-    setsid "$@" >>"$log" 2>&1 &
+    : >"$1"
+    setsid "${@:2}" >>"$1" 2>&1 &
     groups+=($!)
 }
-end_groups() {
-    local i
-    for ((i = ${#groups[@]} - 1; i >= 0; i--)); do
-        end_group "${groups[$i]}"
-    done
-    groups=()
+end_last_group() {
+    end_group "${groups[-1]}"
+    unset 'groups[-1]'
 }
+end_groups() { while [ ${#groups[@]} -gt 0 ]; do end_last_group; done; }
 
 # A client area's size in pixels, as "WxH".
 size_of() { xwininfo -id "$1" | awk '/Width:/ {w=$NF} /Height:/ {h=$NF} END {print w "x" h}'; }
 
-# Saves a screenshot of window $2 (root: the whole screen) as $1.png, when there is a folder
-# for screenshots.
-shoot_to_dir() {
-    [ -n "$SHOT_DIR" ] || return 0
-    import -window "$2" "$SHOT_DIR/$1.png"
-}
+# Saves a screenshot of window $2 (root: the whole screen) as $1.png, if screenshots are kept.
+shoot_to_dir() { [ -z "$SHOT_DIR" ] || import -window "$2" "$SHOT_DIR/$1.png"; }
 
 # The class in WM_CLASS of every window the program shows, as its desktop entry names it.
 E2E_CLASS=$(sed -n 's/^StartupWMClass=//p' "$E2E_DIR/../../packaging/org.example.quorvel.desktop")
 [ -n "$E2E_CLASS" ] || { echo "FAIL: the desktop entry names no StartupWMClass" >&2; exit 1; }
 
-# Prints the ids of the visible windows of process $1 titled exactly $2: windows that the
-# process owns (_NET_WM_PID) and that carry the program's class. A title alone is not
-# enough: a window manager's frame window may repeat it (mutter 48's frames client does).
+# The ids of the visible windows of process $1 titled exactly $2, of the program's class: a
+# title alone is not enough, as a frame window may repeat it (mutter 48's frames client does).
 # xdotool joins its conditions with OR unless told --all; each one is checked again here.
 windows_titled() {
     local id props
@@ -102,19 +84,14 @@ has_window() { [ -n "$(windows_titled "$1" "$2")" ]; }
 has_no_window() { [ -z "$(windows_titled "$1" "$2")" ]; }
 
 # The id of the visible window of process $1 whose title is exactly $2, once it is there.
-wait_window() {
-    wait_until has_window "$1" "$2" || return 1
-    windows_titled "$1" "$2" | head -n 1
-}
-
+wait_window() { wait_until has_window "$1" "$2" && windows_titled "$1" "$2" | head -n 1; }
 wait_window_gone() { wait_until has_no_window "$1" "$2"; }
 
 has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 wait_focus() { wait_until has_focus "$1"; }
 
-# What stood in the way when the main window did not come: whether the program still runs
-# and where each of its threads waits, the windows the display shows, and the end of the
-# launcher's log.
+# What stood in the way when the main window did not come: whether the program still runs and
+# where its threads wait, the windows shown, and the end of the launcher's log.
 describe_start() {
     local pid=$1 task id
     if [ -d "/proc/$pid" ]; then
@@ -126,18 +103,14 @@ describe_start() {
     else
         echo "the program (pid $pid) has ended"
     fi
-    if [ -n "${QUORVEL_COMPOSITOR_PID:-}" ]; then
-        echo "the window manager (pid $QUORVEL_COMPOSITOR_PID): $(awk '{print $3}' "/proc/$QUORVEL_COMPOSITOR_PID/stat" 2>/dev/null || echo ended)"
-    fi
+    [ -z "${QUORVEL_COMPOSITOR_PID:-}" ] || echo "the window manager (pid $QUORVEL_COMPOSITOR_PID):" \
+        "$(awk '{print $3}' "/proc/$QUORVEL_COMPOSITOR_PID/stat" 2>/dev/null || echo ended)"
     echo "visible windows (id, _NET_WM_PID, WM_CLASS, title):"
     for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
         echo "  $id $(xprop -id "$id" _NET_WM_PID WM_CLASS 2>/dev/null | cut -d= -f2 | paste -sd' ')" \
             "\"$(xdotool getwindowname "$id" 2>/dev/null)\""
     done
-    if [ -n "$launcher_log" ] && [ -f "$launcher_log" ]; then
-        echo "the last lines of $launcher_log:"
-        tail -n 15 "$launcher_log"
-    fi
+    [ ! -f "$launcher_log" ] || { echo "the last lines of $launcher_log:"; tail -n 15 "$launcher_log"; }
 } >&2
 
 # Starts the program in its own process group and waits for its window to take the focus;
@@ -150,14 +123,12 @@ start_app() {
         find_child() { window_pid=$(pgrep -P "$app_pid" -x "$(basename "$QUORVEL")"); }
         wait_until find_child || fail "the program did not start under ${launcher[0]}"
     fi
-    # A launcher such as a tracer slows every step of the start; it is given three times as
-    # long (wait_until reads this DEADLINE).
+    # A launcher such as a tracer slows every step of the start: three times as long for it.
     local DEADLINE=$DEADLINE
     [ ${#launcher[@]} -eq 0 ] || DEADLINE=$((DEADLINE * 3))
     main_window=$(wait_window "$window_pid" Quorvel) ||
         { describe_start "$window_pid"; fail "the main window did not appear"; }
-    # Without a window manager to activate it, the window gets the focus by plain X. (--sync
-    # could wait forever.)
+    # Without a window manager to activate it, plain X focuses it (--sync could wait forever).
     xdotool windowactivate "$main_window" >/dev/null 2>&1 || xdotool windowfocus "$main_window"
     wait_focus "$main_window" || fail "the main window did not take the focus"
 }
@@ -174,8 +145,7 @@ end_group() {
 
 stop_app() {
     [ -z "$app_pid" ] || end_group "$app_pid"
-    app_pid=""
-    window_pid=""
+    app_pid="" window_pid=""
 }
 
 # Waits for the program to end by itself and checks its exit status.
@@ -188,13 +158,13 @@ expect_exit_status() {
     [ "$status" -eq "$expected" ] || fail "exit status $status, expected $expected"
 }
 
-# Keys and text go to the X server in order; the program handles them in that order, so no
-# pause is needed between them. What they cause is waited for where it is checked.
+# The program handles keys and text in the order they reach the X server: no pause is needed
+# between them. What they cause is waited for where it is checked.
 keys() { xdotool key --delay 30 "$@"; }
 type_text() { xdotool type --delay 20 -- "$1"; }
 
-# A read of the clipboard never hangs: when its owner changes in the middle of a long
-# transfer, xclip would wait for the rest forever; the read is cut short and tried again.
+# A read of the clipboard never hangs (xclip waits forever for the rest of a long transfer
+# whose owner changes midway): it is cut short and tried again.
 read_clipboard() { timeout "${CLIPBOARD_READ_SECONDS:-10}" xclip -o -selection clipboard "$@" 2>/dev/null; }
 clipboard() { read_clipboard; }
 
@@ -203,7 +173,6 @@ clipboard_is() { [ "$(clipboard)" = "$1" ]; }
 expect_clipboard() {
     wait_until clipboard_is "$1" || fail "${2:-clipboard}: holds <$(clipboard)>, expected <$1>"
 }
-
 # The clipboard's formats, as its owner offers them (one per line).
 clipboard_targets() { read_clipboard -t TARGETS; }
 
@@ -212,18 +181,13 @@ clipboard_targets() { read_clipboard -t TARGETS; }
 offer_clipboard() {
     xclip -i -selection clipboard -t UTF8_STRING <"$1"
     offered() {
-        local targets
-        targets=$(clipboard_targets)
-        grep -qx UTF8_STRING <<<"$targets" && ! grep -q text/plain <<<"$targets"
+        clipboard_targets | awk '$0 == "UTF8_STRING" {u = 1} /text\/plain/ {p = 1} END {exit !(u && !p)}'
     }
     wait_until offered || fail "xclip did not take the clipboard"
 }
 
 # True when the clipboard holds the bytes of file $1; what it holds is left in file $2.
-clipboard_matches() {
-    read_clipboard -t UTF8_STRING >"$2" || return 1
-    cmp -s "$2" "$1"
-}
+clipboard_matches() { read_clipboard -t UTF8_STRING >"$2" && cmp -s "$2" "$1"; }
 
 # After an export the clipboard offers the text and nothing else: besides the selection
 # protocol's own targets, only text forms.
@@ -238,20 +202,19 @@ expect_text_only_clipboard() {
 
 # Checks that the window manager sees a fixed size: minimum = maximum.
 expect_fixed_size() {
-    local hints min max
+    local hints size
     hints=$(xprop -id "$1" WM_NORMAL_HINTS)
-    min=$(sed -n 's/.*minimum size: \([0-9]* by [0-9]*\).*/\1/p' <<<"$hints")
-    max=$(sed -n 's/.*maximum size: \([0-9]* by [0-9]*\).*/\1/p' <<<"$hints")
-    [ -n "$min" ] && [ "$min" = "$max" ] || fail "window $1 is resizable: $hints"
-    echo "$min"
+    size=$(awk -F': ' '/minimum size/ {min = $2} /maximum size/ {max = $2}
+        END {if (min == max) print min}' <<<"$hints")
+    [ -n "$size" ] || fail "window $1 is resizable: $hints"
+    echo "$size"
 }
 
 # Checks that the Motif hints offer neither a minimise nor a maximise button or function.
 expect_no_min_max() {
     local hints functions decorations
     hints=$(xprop -id "$1" _MOTIF_WM_HINTS)
-    functions=$(awk -F'[=,]' '{print $3}' <<<"$hints")
-    decorations=$(awk -F'[=,]' '{print $4}' <<<"$hints")
+    IFS='=,' read -r _ _ functions decorations _ <<<"$hints"
     (( (functions & 0x18) == 0 && (decorations & 0x60) == 0 )) ||
         fail "window $1 offers minimise or maximise: $hints"
 }
@@ -261,30 +224,28 @@ client_position() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x "," y}'
 }
 
-# The frame's outer top-left corner, as "x,y": the client position less the frame's left
-# and top; empty while the window manager has not framed the window yet.
-outer_position() {
-    local extents left top client
-    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p')
+# Window $1's position, as "x,y", moved by $3 times the left and top of its extents property
+# $2; empty when it has none.
+moved_by_extents() {
+    local extents left top position
+    extents=$(xprop -id "$1" "$2" 2>/dev/null | sed -n 's/.*= *//p')
     [ -n "$extents" ] || return 0
     IFS=', ' read -r left _ top _ <<<"$extents"
-    client=$(client_position "$1")
-    echo "$(( ${client%,*} - left )),$(( ${client#*,} - top ))"
+    position=$(client_position "$1")
+    echo "$(( ${position%,*} + $3 * left )),$(( ${position#*,} + $3 * top ))"
 }
+# The frame's outer top-left corner, as "x,y": the client position less the frame's left
+# and top; empty while the window manager has not framed the window yet.
+outer_position() { moved_by_extents "$1" _NET_FRAME_EXTENTS -1; }
 outer_position_is() { [ "$(outer_position "$1")" = "$2" ]; }
 
 # Where a frame drawn by a client of its own (mutter 48's frames client, a GTK window that
 # the program's window sits in) shows its top-left corner, as "x,y": the frame window's
 # position plus its invisible borders (_GTK_FRAME_EXTENTS). Empty for other frames.
 gtk_frame_corner() {
-    local parent extents left top position
+    local parent
     parent=$(xwininfo -id "$1" -tree 2>/dev/null | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
-    [ -n "$parent" ] || return 0
-    extents=$(xprop -id "$parent" _GTK_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p')
-    [ -n "$extents" ] || return 0
-    IFS=', ' read -r left _ top _ <<<"$extents"
-    position=$(client_position "$parent")
-    echo "$(( ${position%,*} + left )),$(( ${position#*,} + top ))"
+    [ -z "$parent" ] || moved_by_extents "$parent" _GTK_FRAME_EXTENTS 1
 }
 
 # Window $1's outer corner is at $2, as the window manager tells it (_NET_FRAME_EXTENTS) and,

@@ -1,18 +1,10 @@
 # SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# session.sh's scaled desktops, sourced by it: a desktop scaled by the setting its user sets,
-# on a screen as much larger, so that the logical screen stays 1280 x 1024.
-#   gnome-shell%200  the monitor at scale 2, as GNOME's display settings set it, with
-#                    gsd-xsettings handing X11 programs Xft.dpi 192;
-#   gnome-shell%150  fractional scaling (scale-monitor-framebuffer) with X11 programs drawing
-#                    at scale 2 themselves (xwayland-native-scaling), monitor at 1.5;
-#   plasma-wayland%150  kwin's output at 1.5, X11 programs scaling themselves
-#                    (kwinrc [Xwayland] XwaylandClientsScale);
-#   xfce%200         Xfce's own window scaling (xsettings Gdk/WindowScalingFactor 2);
-#   xfce%150         Xfce's custom font DPI, 144 (xsettings Xft/DPI).
-# The test finds QUORVEL_DESKTOP_SCALE (device pixels to a window pixel) and QUORVEL_X11_SCALE
-# (X pixels to a window pixel: the scale an X11 program is asked to draw at) set.
+# session.sh's scaled desktops (SESSION%PERCENT), sourced by it: a desktop scaled by its user's
+# setting, on a screen as much larger (docs/testing.md has the table of them). The test finds
+# QUORVEL_DESKTOP_SCALE (device pixels to a window pixel) and QUORVEL_X11_SCALE (X pixels to a
+# window pixel: the scale an X11 program is asked to draw at) set.
 
 scale_from_percent() {
     [[ $1 =~ ^[1-9][0-9]*$ ]] || fail "scale $1 is not a percentage"
@@ -40,32 +32,37 @@ why_not_scaled_here() {
 # Waits until the X server hands programs Xft.dpi $1 (RESOURCE_MANAGER, where Qt reads it).
 xft_dpi_is() { xprop -root RESOURCE_MANAGER 2>/dev/null | grep -q "Xft\.dpi:\\\\t$1\\\\n"; }
 expect_xft_dpi() {
-    wait_until xft_dpi_is "$1" ||
-        fail "$session: Xft.dpi is not $1: $(xprop -root RESOURCE_MANAGER 2>&1)"
+    wait_until xft_dpi_is "$1" || fail "$session: Xft.dpi is not $1: $(xprop -root RESOURCE_MANAGER 2>&1)"
 }
 
 # GNOME's Settings turn fractional scaling on this way, before the shell starts: X11 programs
-# then draw at the next whole scale and the shell brings them down to the monitor's.
-gnome_fractional_settings() {
-    echo "org.gnome.mutter experimental-features ['scale-monitor-framebuffer', 'xwayland-native-scaling']"
+# then draw at the next whole scale and the shell brings them down to the monitor's. Without a
+# writable dconf gsettings keeps the value in memory, and only says so.
+set_gnome_fractional_scaling() {
+    local value="['scale-monitor-framebuffer', 'xwayland-native-scaling']" said
+    said=$(gsettings set org.gnome.mutter experimental-features "$value" 2>&1) && [ -z "$said" ] ||
+        fail "gsettings set org.gnome.mutter experimental-features $value: $said"
 }
 
 # Once the shell runs, before gsd-xsettings hands X11 programs the scale: the monitor at the
 # session's scale, as GNOME's display settings set it.
+display_config() {
+    gdbus call --session --dest org.gnome.Mutter.DisplayConfig --object-path /org/gnome/Mutter/DisplayConfig \
+        --method "org.gnome.Mutter.DisplayConfig.$1" "${@:2}"
+}
 scale_gnome_monitor() {
     export QUORVEL_X11_SCALE=1
     [ -n "${QUORVEL_DESKTOP_SCALE:-}" ] || return 0
-    local state serial connector mode
-    state=$(gdbus call --session --dest org.gnome.Mutter.DisplayConfig \
-        --object-path /org/gnome/Mutter/DisplayConfig --method org.gnome.Mutter.DisplayConfig.GetCurrentState)
-    serial=$(sed -n 's/^(uint32 \([0-9]*\),.*/\1/p' <<<"$state")
-    connector=$(sed -n "s/^(uint32 [0-9]*, \[(('\([^']*\)'.*/\1/p" <<<"$state")
-    mode=$(sed -n "s/^(uint32 [0-9]*, \[(([^)]*), \[('\([^']*\)'.*/\1/p" <<<"$state")
+    local state serial="" connector="" mode=""
+    state=$(display_config GetCurrentState)
+    # (uint32 SERIAL, [(('CONNECTOR', ...), [('MODE', ...
+    read -r serial connector mode < <(sed -n \
+        "s/^(uint32 \([0-9]*\), \[(('\([^']*\)'[^)]*), \[('\([^']*\)'.*/\1 \2 \3/p" <<<"$state") || true
     [ -n "$serial" ] && [ -n "$connector" ] && [ -n "$mode" ] || fail "no monitor in: $state"
     # Method 1: for this session, as the display settings apply a scale before keeping it.
-    gdbus call --session --dest org.gnome.Mutter.DisplayConfig \
-        --object-path /org/gnome/Mutter/DisplayConfig --method org.gnome.Mutter.DisplayConfig.ApplyMonitorsConfig \
-        "$serial" 1 "[(0, 0, $QUORVEL_DESKTOP_SCALE, 0, true, [('$connector', '$mode', @a{sv} {})])]" '@a{sv} {}' >/dev/null ||
+    local monitor="('$connector', '$mode', @a{sv} {})"
+    display_config ApplyMonitorsConfig "$serial" 1 "[(0, 0, $QUORVEL_DESKTOP_SCALE, 0, true, [$monitor])]" \
+        '@a{sv} {}' >/dev/null ||
         fail "gnome-shell refused scale $QUORVEL_DESKTOP_SCALE for $connector ($mode)"
     QUORVEL_X11_SCALE=$(awk -v s="$QUORVEL_DESKTOP_SCALE" 'BEGIN { print int(s) < s ? int(s) + 1 : s }')
 }
@@ -105,11 +102,10 @@ start_xfce_settings() {
     need xfsettingsd xfconf-query
     export QUORVEL_X11_SCALE=${QUORVEL_DESKTOP_SCALE:-1}
     local dpi=""
-    if [ -z "${QUORVEL_DESKTOP_SCALE:-}" ]; then :
-    elif fractional_scale; then
-        dpi=$(awk -v s="$QUORVEL_DESKTOP_SCALE" 'BEGIN { print 96 * s }')
+    if fractional_scale; then
+        dpi=$(times_96)
         xfconf-query -c xsettings -p /Xft/DPI -n -t int -s "$dpi"
-    else
+    elif [ -n "${QUORVEL_DESKTOP_SCALE:-}" ]; then
         xfconf-query -c xsettings -p /Gdk/WindowScalingFactor -n -t int -s "$QUORVEL_DESKTOP_SCALE"
     fi
     start_group "$work/xfsettingsd.log" xfsettingsd --no-daemon

@@ -2,20 +2,13 @@
 # SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Runs one end-to-end test in a private desktop session of its own, with a throwaway home, a
-# private session bus (dbus-run-session) and everything it starts ended on every way out:
-#   session.sh SESSION SCRIPT [ARGUMENTS...]
-# SESSION is an X11 window manager in Xvfb (xvfb-run): openbox, gnome-shell-x11, kwin, xfwm4
-# or xfce (xfwm4 with Xfce's settings daemon), or xvfb for Xvfb alone, any of them with
-# @WIDTHxHEIGHTxDEPTH for another screen than 1280x1024x24; or a Wayland compositor, headless,
-# with the Xwayland it starts for X11 programs: gnome-shell (GNOME as its users run it, below),
-# plasma-wayland (kwin), labwc or sway, with @WIDTHxHEIGHTxDEPTH for another monitor too.
-# gnome-shell, plasma-wayland and xfce take %PERCENT: the desktop scaled by its own setting
-# before the test starts (scale_session.sh says how), on a screen as much larger. SCRIPT finds
-# DISPLAY set (the Xvfb, or the compositor's Xwayland with its XAUTHORITY and WAYLAND_DISPLAY),
-# QUORVEL_WM naming the session and QUORVEL_COMPOSITOR_PID its window manager's process. A session that
-# cannot exist on this release is skipped (status 77, the reason on stderr).
-# debian/tests/control lists the tests and their sessions; the build's tests read it.
+# Runs one end-to-end test in a private desktop session, with a throwaway home and session bus
+# (dbus-run-session), everything it starts ended on every way out:
+#   session.sh SESSION[@WIDTHxHEIGHTxDEPTH|%PERCENT] SCRIPT [ARGUMENTS...]
+# SESSION: openbox, gnome-shell-x11, kwin, xfwm4, xfce or xvfb (X11, in Xvfb); gnome-shell,
+# plasma-wayland, labwc or sway (Wayland, headless); docs/testing.md describes them. SCRIPT finds
+# DISPLAY (with XAUTHORITY and WAYLAND_DISPLAY on Wayland), QUORVEL_WM (the session) and
+# QUORVEL_COMPOSITOR_PID set. A session this release cannot have skips (status 77).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/e2e_lib.sh"
@@ -34,9 +27,6 @@ script=$2
 shift 2
 [ -f "$script" ] || fail "no test script $script"
 
-# The release's archive has no such package (rather than: it is not installed).
-not_in_archive() { ! apt-cache policy "$1" 2>/dev/null | grep -q 'Candidate: [0-9]'; }
-
 # Why a session cannot exist here, if it cannot.
 why_not_here() {
     case $session in
@@ -49,32 +39,19 @@ why_not_here() {
             kwin=$(dpkg-query -W -f '${Version}' kwin-wayland 2>/dev/null | sed 's/^[0-9]*://')
             [ -n "$kwin" ] && [ "${kwin%%.*}" -lt 6 ] &&
                 echo "Plasma 5 (kwin $kwin) starts on X11 by default; its X11 session is desktop-kwin" ;;
-        labwc | sway)
-            ! command -v "$session" >/dev/null && not_in_archive "$session" &&
-                echo "$session is not in this release's archive" ;;
+        labwc | sway) # not installed, and not in the release's archive either
+            ! command -v "$session" >/dev/null && ! apt-cache policy "$session" 2>/dev/null |
+                grep -q 'Candidate: [0-9]' && echo "$session is not in this release's archive" ;;
     esac
     why_not_scaled_here
 }
 
-# A first program for a Wayland compositor: it writes down the environment the session gives
-# programs. kwin ends with it, so there it stays until the session ends; sway and labwc
-# start it in a session of its own, which ending the compositor would not end.
-write_session_program() {
-    cat >"$work/session" <<SESSION
-#!/bin/sh
-env >"$work/session.env.part" && mv "$work/session.env.part" "$work/session.env"
-$([[ $session != *-wayland ]] || echo "exec sleep 2147483647")
-SESSION
-    chmod +x "$work/session"
-}
-
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
-# A window manager announces itself (_NET_SUPPORTING_WM_CHECK) before it has finished
-# starting, and a window mapped in between may never be managed (openbox drops it: one start
-# in a few on a busy machine). So the test starts once the window manager has managed a
-# window of the session's own (given it a WM_STATE); a probe window it leaves alone is closed
-# and another one mapped, each given twice as long as the one before.
+# A window manager announces itself (_NET_SUPPORTING_WM_CHECK) before it has finished starting,
+# and a window mapped in between may never be managed (openbox drops one in a few on a busy
+# machine). So the test starts once it has given a probe window a WM_STATE; one it leaves alone
+# is closed and another mapped, each given twice as long as the one before.
 wm_managed_probe() {
     local id
     for id in $(xdotool search --classname '^quorvel-session-probe$' 2>/dev/null); do
@@ -88,13 +65,12 @@ wait_until_wm_manages() {
         [ $SECONDS -lt $deadline ] || fail "$session managed no window in $DEADLINE s: $(tail -n 20 "$1")"
         start_group "$work/probe.log" xmessage -name quorvel-session-probe "$session is starting"
         ! DEADLINE=$seconds wait_until wm_managed_probe 2>/dev/null || managed=1
-        end_group "${groups[-1]}"
-        unset 'groups[-1]'
+        end_last_group
         seconds=$((seconds * 2))
     done
 }
 
-# Inside the X session (xvfb-run's display, dbus-run-session's bus): the window manager.
+# Inside the X session and its bus: the window manager.
 start_window_manager() {
     local wm_command=()
     case $session in
@@ -110,18 +86,15 @@ start_window_manager() {
     wait_until wm_ready || fail "$session did not start: $(tail -n 20 "$work/wm.log")
 Xvfb's log: $(tail -n 10 "$work/xvfb.log" 2>/dev/null)
 sockets of display $DISPLAY: $(grep -c "X11-unix/X${DISPLAY#:}\$" /proc/net/unix)"
-    local wm_pid=${groups[-1]}
+    export QUORVEL_COMPOSITOR_PID=${groups[-1]}
     wait_until_wm_manages "$work/wm.log"
     [ "$session" != gnome-shell-x11 ] || gnome_shell_after_start "$work/wm.log"
     [ "$session" != xfce ] || start_xfce_settings
-    export QUORVEL_COMPOSITOR_PID=$wm_pid
 }
 
-# GNOME Shell as a user's session runs it: gnome-shell on Wayland, headless, or
-# gnome-shell-x11 in Xvfb (GNOME on Xorg). Before it starts: a system bus of the
-# session's own (the shell asks its login manager there, and gives up without a bus), and
-# the settings QUORVEL_GSETTINGS names, one "SCHEMA KEY VALUE" a line, as gsettings sets
-# them (another monitor: gnome-shell@WIDTHxHEIGHTxDEPTH).
+# GNOME Shell as a user's session runs it (on Wayland, headless, or in Xvfb as GNOME on Xorg).
+# Before it starts: a system bus of the session's own (the shell asks its login manager there,
+# and gives up without a bus), and the scale's settings.
 gnome_shell_before_start() {
     printf '<busconfig><type>system</type><listen>unix:path=%s</listen><auth>EXTERNAL</auth><policy context="default"><allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/><allow own="*"/></policy></busconfig>\n' \
         "$work/system-bus" >"$work/system-bus.conf"
@@ -129,14 +102,7 @@ gnome_shell_before_start() {
     system_bus_listens() { grep -q '^unix:' "$work/system-bus.log"; }
     wait_until system_bus_listens || fail "no system bus for gnome-shell: $(cat "$work/system-bus.log")"
     export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$work/system-bus
-    local schema key value said settings=${QUORVEL_GSETTINGS:-}
-    ! fractional_scale || settings+=$'\n'$(gnome_fractional_settings)
-    while read -r schema key value; do
-        [ -z "$schema" ] && continue
-        # Without a writable dconf gsettings keeps the value in memory, and only says so.
-        said=$(gsettings set "$schema" "$key" "$value" 2>&1) && [ -z "$said" ] ||
-            fail "gsettings set $schema $key $value: $said"
-    done <<<"$settings"
+    ! fractional_scale || set_gnome_fractional_scaling
 }
 
 # The shell starts no first program: the environment it gives programs is in its log.
@@ -148,11 +114,10 @@ gnome_shell_environment() {
     printf 'DISPLAY=%s\nWAYLAND_DISPLAY=%s\nXAUTHORITY=%s\n' "$display" "$1" "$auth" >"$work/session.env"
 }
 
-# Once it runs (its log $1): the Activities overview, open at start, closed as a user's
-# launch from it closes it (with it open no window is active, and Qt takes Alt+G as typing);
-# the monitor at the session's scale; and gsd-xsettings, which a real session starts with
-# the X server (it hands X11 programs the desktop's settings and scale: without it mutter
-# 48's frames draw a minimise button).
+# Once it runs (its log $1): the Activities overview closed, as a launch from it closes it (while
+# it is open no window is active, and Qt takes Alt+G as typing); the monitor at the session's
+# scale; and gsd-xsettings, which hands X11 programs the desktop's settings and scale (without
+# it mutter 48's frames draw a minimise button).
 gnome_shell_after_start() {
     need /usr/libexec/gsd-xsettings gdbus
     overview() {
@@ -177,13 +142,16 @@ gnome_shell_after_start() {
     [ -z "${QUORVEL_DESKTOP_SCALE:-}" ] || expect_xft_dpi $((96 * QUORVEL_X11_SCALE))
 }
 
-# Inside the session bus: a Wayland compositor, headless, and the environment it gives its
-# programs.
+# Inside the session bus: a headless Wayland compositor, and the environment it gives programs,
+# which its first program writes down. kwin ends with that program, so there it stays; sway
+# and labwc start it in a session of its own, which ending the compositor would not end.
 start_compositor() {
     local socket=quorvel-$$ compositor=() compositor_env=()
     # wlroots' compositors without a screen, input devices or a GPU.
     local wlroots_env=(WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman)
-    write_session_program
+    printf '#!/bin/sh\nenv >"%s.part" && mv "%s.part" "%s"\n%s\n' "$work/session.env" "$work/session.env" \
+        "$work/session.env" "$([[ $session != *-wayland ]] || echo "exec sleep 2147483647")" >"$work/session"
+    chmod +x "$work/session"
     case $session in
         gnome-shell)
             gnome_shell_before_start
@@ -206,34 +174,32 @@ start_compositor() {
         *) fail "unknown session $session" ;;
     esac
     need "${compositor[0]}"
-    # sway refuses to run as root: as root, it runs as nobody of a user namespace of its own.
-    # (Xwayland lets in only its own user, by name: the user must exist, as nobody does on
-    # every Debian system.)
+    # sway refuses to run as root: then it runs as nobody (a user Xwayland can name, as on every
+    # Debian system) of a user namespace of its own.
     if [ "$session" = sway ] && [ "$(id -u)" -eq 0 ]; then
         compositor=(unshare --user --map-user=65534 --map-group=65534 "${compositor[@]}")
     fi
     start_group "$work/compositor.log" env "${compositor_env[@]}" "${compositor[@]}"
-    local compositor_pid=${groups[-1]}
+    export QUORVEL_COMPOSITOR_PID=${groups[-1]}
     session_started() {
         [ "$session" != gnome-shell ] || gnome_shell_environment "$socket" || true
-        [ -f "$work/session.env" ] || ! kill -0 "$compositor_pid" 2>/dev/null
+        [ -f "$work/session.env" ] || ! kill -0 "$QUORVEL_COMPOSITOR_PID" 2>/dev/null
     }
     wait_until session_started && [ -f "$work/session.env" ] ||
         fail "$session did not start its session: $(tail -n 20 "$work/compositor.log")"
-    session_value() { sed -n "s/^$1=//p" "$work/session.env" | head -n 1; }
-    DISPLAY=$(session_value DISPLAY) WAYLAND_DISPLAY=$(session_value WAYLAND_DISPLAY)
-    XAUTHORITY=$(session_value XAUTHORITY)
-    [ -n "$DISPLAY" ] || fail "$session gave its programs no X display"
-    [ -n "$WAYLAND_DISPLAY" ] || fail "$session gave its programs no Wayland display"
-    export DISPLAY WAYLAND_DISPLAY
-    if [ -n "$XAUTHORITY" ]; then export XAUTHORITY; else unset XAUTHORITY; fi
-    [ "$session" != sway ] || export SWAYSOCK="$(session_value SWAYSOCK)"
+    local name value
+    for name in DISPLAY WAYLAND_DISPLAY XAUTHORITY SWAYSOCK; do
+        value=$(sed -n "s/^$name=//p" "$work/session.env" | head -n 1)
+        if [ -n "$value" ]; then export "$name=$value"; else unset "$name"; fi
+    done
+    [ -n "${DISPLAY:-}" ] || fail "$session gave its programs no X display"
+    [ -n "${WAYLAND_DISPLAY:-}" ] || fail "$session gave its programs no Wayland display"
     # Xwayland may start on the first X11 client; the compositor is its window manager.
     wait_until wm_ready ||
         fail "no window manager on $session's Xwayland $DISPLAY: $(tail -n 20 "$work/compositor.log")"
     wait_until_wm_manages "$work/compositor.log"
-    # Xwayland under sway 1.12 and labwc 0.20 (Debian testing), whose headless seats have no
-    # keyboard, drops the first key XTEST sends it: a Shift goes first, so no test key is lost.
+    # Xwayland under sway 1.12 and labwc 0.20, whose headless seats have no keyboard, drops the
+    # first key XTEST sends it: a Shift goes first, so no test key is lost.
     need xdotool
     xdotool key shift
 
@@ -247,7 +213,6 @@ start_compositor() {
     fi
     [ "$session" != plasma-wayland ] || finish_plasma
     echo "# $session: Wayland display $WAYLAND_DISPLAY, Xwayland $DISPLAY${QUORVEL_DESKTOP_SCALE:+, scale $QUORVEL_DESKTOP_SCALE}"
-    export QUORVEL_COMPOSITOR_PID=$compositor_pid
 }
 
 # The session's own part, run inside the display and the bus made for it.
@@ -259,27 +224,24 @@ if [ "${QUORVEL_INSIDE_SESSION:-}" = "$session" ]; then
         *) export QT_QPA_PLATFORM=xcb; start_window_manager ;;
     esac
     export QUORVEL_WM=$session
-    status=0
-    "$script" "$@" || status=$?
-    exit "$status"
+    "$script" "$@"
+    exit
 fi
 
 reason=$(why_not_here)
 [ -z "$reason" ] || skip "$reason"
 
-# X servers put their sockets in /tmp/.X11-unix, which must be writable by all with the
-# sticky bit, as a booted system makes it (systemd-tmpfiles); a fresh /tmp lacks it, and an
-# X server not run as root does not make it.
+# X servers put their sockets in /tmp/.X11-unix, which a booted system makes writable by all
+# with the sticky bit (systemd-tmpfiles); a fresh /tmp lacks it.
 [ -d /tmp/.X11-unix ] || mkdir -m 1777 /tmp/.X11-unix
 [ "$(stat -c %a /tmp/.X11-unix)" = 1777 ] || [ ! -O /tmp/.X11-unix ] || chmod 1777 /tmp/.X11-unix
 [ "$(stat -c %a /tmp/.X11-unix)" = 1777 ] || fail "/tmp/.X11-unix is not mode 1777: no X server can start"
 
 work=$(mktemp -d)
 # The session bus's services (xfconfd, the accessibility bus) outlive the bus by a moment and
-# may still write into the throwaway home: they are ended before it goes. They are those of
-# the bus's process group with this session's folder in their environment: once the group
-# has ended, its number may be another process's. (Where the system's first process reaps no
-# orphans, as in a container, the ended ones stay as zombies.)
+# may still write into the throwaway home: they are ended before it goes. They are those of the
+# bus's process group with this session's folder in their environment (the group's number may
+# be another's once it has ended), zombies aside (which stay where nothing reaps orphans).
 bus_services() {
     local pid
     for pid in $(cat /proc/[0-9]*/stat 2>/dev/null | awk -v g="$1" '{pid = $1; sub(/.*\) /, "")} $3 == g && $1 != "Z" {print pid}'); do
@@ -288,34 +250,31 @@ bus_services() {
     done
 }
 end_bus_services() {
-    local bus pids
+    local bus
     bus=$(cat "$work/bus.pid" 2>/dev/null) || return 0
-    pids=$(bus_services "$bus")
-    [ -z "$pids" ] || kill -KILL $pids 2>/dev/null || true # some may have ended meanwhile
+    # shellcheck disable=SC2046 # (some may have ended meanwhile; none is no fault either)
+    kill -KILL $(bus_services "$bus") 2>/dev/null || true
     bus_services_ended() { [ -z "$(bus_services "$bus")" ]; }
     wait_until bus_services_ended
 }
 trap 'end_bus_services; rm -rf "$work"' EXIT
-# A throwaway home, so that the desktops write their settings there.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache"
 export XDG_DATA_HOME="$work/home/.local/share" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset DISPLAY WAYLAND_DISPLAY XAUTHORITY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
 export QUORVEL_INSIDE_SESSION=$session QUORVEL_SESSION_DIR=$work
-# The session bus logs each service it starts on its stderr: into a log of its own, shown when
-# the test fails. It runs in a process group of its own, with the services it starts.
+# The session bus, in a process group of its own with its services, logs each service it starts
+# on its stderr: into a log shown when the test fails.
 printf '#!/bin/sh\necho $$ >"%s"\nexec setsid dbus-daemon "$@" 2>>"%s"\n' "$work/bus.pid" "$work/bus.log" >"$work/dbus-daemon"
 chmod +x "$work/dbus-daemon"
-# The session inside gets the screen made here (a scaled one too).
 inside=(dbus-run-session --dbus-daemon="$work/dbus-daemon" -- "$0" "$session@$screen" "$script" "$@")
 case $session in
     gnome-shell | plasma-wayland | labwc | sway) ;;
     *)
-        # Xvfb on the first free display from a number of this process's own: the X servers
-        # of other sessions on this machine (and in its containers, which share the abstract
-        # sockets) make xvfb-run try the next one. -noreset: by default an X server starts
-        # anew whenever its last client leaves, and refuses connections meanwhile (the
-        # window manager's, just after the test's first look at the screen).
+        # Xvfb on the first free display from a number of this process's own (other sessions'
+        # X servers here and in containers, sharing abstract sockets, make xvfb-run try the
+        # next). -noreset: an X server otherwise starts anew when its last client leaves, and
+        # refuses connections meanwhile (the window manager's, just after the test's first look).
         inside=(xvfb-run --server-num=$((100 + $$ % 800)) --auto-servernum --error-file="$work/xvfb.log"
             --server-args="-screen 0 $screen -nolisten tcp -noreset" "${inside[@]}") ;;
 esac
