@@ -49,15 +49,13 @@ commands_of() {
 
 # apt-get as the commands see it: installing a local package file (what ./quorvel.sh install
 # ends with) is refused, anything else is apt-get itself.
-mkdir "$work/guard"
-cat >"$work/guard/apt-get" <<'GUARD'
+install -D /dev/stdin "$work/guard/apt-get" <<'GUARD'
 #!/bin/sh
 case " $* " in
     *".deb "*) echo "documented_commands_test: apt-get would install a .deb ($*); refused" >&2; exit 100 ;;
 esac
 exec /usr/bin/apt-get "$@"
 GUARD
-chmod +x "$work/guard/apt-get"
 
 # Ends a command and all it started: unshare (deaf to SIGTERM while it waits), killed, kills its
 # PID namespace's first process, and the kernel then every other one. Their TMPDIR is in $work.

@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 #
-# What the package tier's scripts share, sourced by each: failing, the tools a script needs,
-# its work folder (removed when it ends, also when ctest ends it), the source's own files and
-# what `cmake --install` puts under the prefix.
+# What the package tier's scripts share, sourced by each: failing, the tools needed, the work
+# folder (removed at the end, also when ctest ends the script), the source's own files, the
+# files `cmake --install` puts under the prefix, the users' readme.
 fail() { echo "FAIL: $*" >&2; exit 1; }
 need_tools() {
     local tool
