@@ -25,26 +25,23 @@ progress='^(== | *Start +[0-9]+: |-- |\[ *[0-9]+%\] )'
 # A ctest or cmake --build command finds its preset configured, unless it configures it itself.
 preset_re='(^|[[:space:]])(ctest|cmake[[:space:]]+--build)[[:space:]].*--preset[[:space:]=]+([A-Za-z0-9_-]+)'
 
-# The commands of a Markdown file's code blocks (indented by four blanks, or fenced without a
+# The commands of Markdown files' code blocks (indented by four blanks, or fenced without a
 # language or as shell; a block fenced as ```text holds none), continuation lines joined and
-# trailing comments dropped, one per line.
+# trailing comments dropped, one per line, each once.
 commands_of() {
     awk -v want='^([A-Z_][A-Z0-9_]*=[^ ]* +)*([.]/quorvel[.]sh|ctest|cmake|(bench|tests|tools|packaging)/)' '
-        /^```/ {
-            if (!fenced) { fenced = 1; info = substr($0, 4); skipped = info !~ /^(|sh|bash|shell|console)$/ }
-            else fenced = 0
-            next
-        }
-        fenced && skipped { next }
+        FNR == 1 { fenced = 0; joined = "" }
+        /^```/ { fenced = !fenced; shell = $0 ~ /^```(|sh|bash|shell|console)$/; next }
+        fenced && !shell { next }
         fenced || /^    / {
             line = $0
             sub(/^ +/, "", line)
             if (joined != "") { line = joined " " line; joined = "" }
             if (line ~ /\\$/) { sub(/ *\\$/, "", line); joined = line; next }
             sub(/[[:space:]]+#.*$/, "", line)
-            if (line ~ want) print line
+            if (line ~ want && !seen[line]++) print line
         }
-    ' "$1"
+    ' "$@"
 }
 
 # apt-get as the commands see it: installing a local package file (what ./quorvel.sh install
@@ -83,7 +80,7 @@ try_command() {
         bash -c '"$@"; exit $?' waiter "${wrapper[@]}" bash -c "$command" >"$log" 2>&1 </dev/null &
     runner_pid=$!
     until [ -n "$status" ]; do
-        if grep -qE "$progress" "$log"; then
+        if grep -sqE "$progress" "$log"; then
             status=started
         elif ! kill -0 "$runner_pid" 2>/dev/null; then
             wait "$runner_pid" && status=ended || status="failed with status $?"
@@ -105,7 +102,7 @@ try_command() {
 }
 
 documents=("$source_dir/README.md" "$source_dir"/docs/*.md)
-mapfile -t commands < <(for document in "${documents[@]}"; do commands_of "$document"; done | awk '!seen[$0]++')
+mapfile -t commands < <(commands_of "${documents[@]}")
 [ ${#commands[@]} -gt 0 ] || fail "no command found in ${documents[*]}"
 echo "# ${#commands[@]} commands from ${documents[*]#"$source_dir/"}, each in a fresh clone"
 failed=()
