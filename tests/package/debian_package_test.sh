@@ -1,59 +1,52 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Quorvel developers <quorvel@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Holds the Debian packages built for the release this runs on (packaging/build_packages.sh,
-# through ./quorvel.sh package, whose step also ran lintian on them) to Debian's own QA:
-# hardening-check on the packaged program; the files, the fields and the dependencies of
-# the package; the autopkgtests passed on them.
+# Holds the Debian packages built for the release this runs on (./quorvel.sh package, whose
+# step also ran lintian on them) to Debian's own QA: hardening-check on the packaged program;
+# the files, the fields and the dependencies of the package; the autopkgtests passed on them.
 #   debian_package_test.sh SOURCE_DIR VERSION RELEASE_DATE   (the project's, from CMake)
 # QUORVEL_PACKAGES_DIR moves build/packages, as it does for build_packages.sh.
 set -euo pipefail
 source_dir=$(cd "$1" && pwd)
 project_version=$2
 release_date=$3
-packages_dir=${QUORVEL_PACKAGES_DIR:-$source_dir/build/packages}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-for tool in hardening-check dpkg-deb dpkg-parsechangelog readelf; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
+# shellcheck source=tests/package/package_lib.sh
+. "$(dirname "$0")/package_lib.sh"
+need_tools hardening-check dpkg-deb dpkg-parsechangelog readelf
 codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 [ -n "$codename" ] || fail "/etc/os-release names no release"
-dir="$packages_dir/$codename"
+dir="${QUORVEL_PACKAGES_DIR:-$source_dir/build/packages}/$codename"
 version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
-arch=$(dpkg --print-architecture)
+[ "${version%-*}" = "$project_version" ] ||
+    fail "upstream version ${version%-*}, CMakeLists.txt says $project_version"
 changelog_date=$(date -u +%F -d "$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Date)")
 [ "$changelog_date" = "$release_date" ] ||
     fail "debian/changelog's date $changelog_date is not the release's, $release_date"
+arch=$(dpkg --print-architecture)
+orig="quorvel_${version%-*}.orig.tar.xz"
 changes="$dir/quorvel_${version}_$arch.changes"
 deb="$dir/quorvel_${version}_$arch.deb"
 dbgsym="$dir/quorvel-dbgsym_${version}_$arch.deb"
-for file in "$changes" "$deb" "$dbgsym"; do
-    [ -f "$file" ] || fail "no $file: the packages for $codename are not built; run ./quorvel.sh package"
+[ -f "$changes" ] || fail "no $changes: the packages for $codename are not built; run ./quorvel.sh package"
+echo "# the .changes of $codename in $dir carries the source package, the program and its debug symbols"
+for listed in "quorvel_$version.dsc" "$orig" "quorvel_$version.debian.tar.xz" "${deb##*/}" "${dbgsym##*/}" \
+    "quorvel_${version}_$arch.buildinfo"; do
+    grep -q " $listed\$" "$changes" || fail "the .changes does not list $listed"
+    [ -f "$dir/$listed" ] || fail "$listed is missing from $dir"
 done
-echo "# the packages of $codename in $dir"
 
 if git -C "$source_dir" rev-parse --verify -q HEAD >/dev/null 2>&1; then
     echo "# built from the commit checked out: the same upstream tarball and debian/"
     "$source_dir/packaging/make_orig_tarball.sh" HEAD "$work" >/dev/null
-    cmp -s "$work/quorvel_${version%-*}.orig.tar.xz" "$dir/quorvel_${version%-*}.orig.tar.xz" ||
+    cmp -s "$work/$orig" "$dir/$orig" ||
         fail "the packages in $dir were built from other sources; run ./quorvel.sh package"
-    mkdir "$work/built" "$work/committed"
-    tar -xf "$dir/quorvel_$version.debian.tar.xz" -C "$work/built"
-    git -C "$source_dir" archive HEAD debian | tar -x -C "$work/committed"
-    diff -r "$work/committed/debian" "$work/built/debian" >&2 ||
+    tar -xf "$dir/quorvel_$version.debian.tar.xz" -C "$work"
+    git -C "$source_dir" archive --prefix=committed/ HEAD debian | tar -x -C "$work"
+    diff -r "$work/committed/debian" "$work/debian" >&2 ||
         fail "the packages in $dir were built from another debian/ (above); run ./quorvel.sh package"
 else
     echo "# $source_dir is no git checkout: which commit the packages come from is not checked"
 fi
-
-echo "# the .changes carries the source package, the program and its debug symbols"
-for listed in "quorvel_$version.dsc" "quorvel_${version%-*}.orig.tar.xz" "quorvel_$version.debian.tar.xz" \
-    "$(basename "$deb")" "$(basename "$dbgsym")" "quorvel_${version}_$arch.buildinfo"; do
-    grep -q " $listed\$" "$changes" || fail "the .changes does not list $listed"
-    [ -f "$dir/$listed" ] || fail "$listed is missing from $dir"
-done
 
 echo "# the autopkgtests passed on these very packages"
 summary="$dir/autopkgtest/summary"
@@ -76,8 +69,6 @@ echo "# the package's fields and dependencies"
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = quorvel ] || fail "package name $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "package version $(field Version), expected $version"
-cmake_version=$(sed -n 's/^project(Quorvel VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
-[ "${version%-*}" = "$cmake_version" ] || fail "upstream version ${version%-*}, CMakeLists.txt says $cmake_version"
 depends=$(field Depends)
 for needed in 'libqt6widgets6[^,]*' 'libqt6gui6[^,]*' 'libqt6core6[^,]*' 'libc6 [^,]*' 'libstdc\+\+6 [^,]*' \
     'libxcb1[^,]*' fonts-dejavu-core fonts-dejavu-extra; do
@@ -85,33 +76,15 @@ for needed in 'libqt6widgets6[^,]*' 'libqt6gui6[^,]*' 'libqt6core6[^,]*' 'libc6 
 done
 [ "$(dpkg-deb -f "$dbgsym" Depends)" = "quorvel (= $version)" ] || fail "dbgsym depends: $(dpkg-deb -f "$dbgsym" Depends)"
 
-echo "# the package's files"
-expected_files=(
-    usr/bin/quorvel
-    usr/share/applications/org.example.quorvel.desktop
-    usr/share/metainfo/org.example.quorvel.metainfo.xml
-    usr/share/icons/hicolor/16x16/apps/quorvel.png
-    usr/share/icons/hicolor/24x24/apps/quorvel.png
-    usr/share/icons/hicolor/32x32/apps/quorvel.png
-    usr/share/icons/hicolor/48x48/apps/quorvel.png
-    usr/share/icons/hicolor/64x64/apps/quorvel.png
-    usr/share/icons/hicolor/128x128/apps/quorvel.png
-    usr/share/icons/hicolor/256x256/apps/quorvel.png
-    usr/share/icons/hicolor/scalable/apps/quorvel.svg
-    usr/share/man/man1/quorvel.1.gz
-    usr/share/doc/quorvel/readme.txt
-    usr/share/doc/quorvel/copyright
-    usr/share/doc/quorvel/changelog.gz
-    usr/share/doc/quorvel/changelog.Debian.gz
-    usr/share/lintian/overrides/quorvel
-)
-expected_list=$(printf '%s\n' "${expected_files[@]}" | sort)
+echo "# the package's files: what cmake --install puts in /usr, and Debian's documents"
 in_package=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||' | sort)
-[ "$in_package" = "$expected_list" ] || fail "the package holds other files: $in_package"
+debian_files=(usr/share/doc/quorvel/{copyright,changelog.gz,changelog.Debian.gz}
+    usr/share/lintian/overrides/quorvel)
+expected=$({ installed_files | sed 's|^|usr/|'; printf '%s\n' "${debian_files[@]}"; } | sort)
+[ "$in_package" = "$expected" ] || fail "the package holds other files: $in_package"
 dpkg-deb -x "$deb" "$work/unpacked"
 doc="$work/unpacked/usr/share/doc/quorvel"
-sed "s/@PROJECT_VERSION@/$project_version/" "$source_dir/packaging/readme.txt.in" |
-    cmp - "$doc/readme.txt" || fail "readme.txt is not packaging/readme.txt.in for $project_version"
+check_readme "$source_dir" "$project_version" "$doc/readme.txt"
 cmp "$doc/copyright" "$source_dir/debian/copyright" || fail "the copyright is not debian/copyright"
 zcat "$doc/changelog.gz" | cmp - "$source_dir/NEWS" || fail "the upstream changelog is not NEWS"
 zcat "$doc/changelog.Debian.gz" | head -n 1 | grep -qF "quorvel ($version)" ||
@@ -120,8 +93,7 @@ zcat "$doc/changelog.Debian.gz" | head -n 1 | grep -qF "quorvel ($version)" ||
 echo "# the -dbgsym package holds the program's debug information"
 build_id=$(readelf -n "$work/unpacked/usr/bin/quorvel" | sed -n 's/.*Build ID: *//p')
 [ -n "$build_id" ] || fail "the program has no build id"
-debug_files=$(dpkg-deb -c "$dbgsym")
-grep -q "usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug\$" <<<"$debug_files" ||
+grep -q "usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug\$" <(dpkg-deb -c "$dbgsym") ||
     fail "the -dbgsym package has no debug file for build id $build_id"
 
 echo "# hardening-check on the packaged program"
@@ -136,5 +108,5 @@ done
 # run time), or none called that the compiler could check (only memcpy and its kind).
 grep -qE '^ Fortify Source functions: (yes|yes \(some protected functions found\)|no, only unprotected functions found!)$' <<<"$report" ||
     fail "hardening-check: Fortify Source functions"
-echo "package: $(basename "$deb"), depends: $depends"
+echo "package: ${deb##*/}, depends: $depends"
 echo "debian package test: all checks passed"

@@ -7,31 +7,26 @@
 #   licensing_test.sh SOURCE_DIR
 set -euo pipefail
 source_dir=$(cd "$1" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-command -v reuse >/dev/null || fail "reuse is not installed"
+# shellcheck source=tests/package/package_lib.sh
+. "$(dirname "$0")/package_lib.sh"
+need_tools reuse
 
-# The source's own files only, not what builds and tests leave beside them: what git knows
-# (and new files it does not ignore), or, outside a git checkout, all but the build folders.
+# The source's own files only; outside a git checkout, all but the build folders.
 mkdir "$work/source"
 if git -C "$source_dir" rev-parse --verify -q HEAD >/dev/null 2>&1; then
-    (cd "$source_dir" && git ls-files -z -co --exclude-standard | tar --null -T - -cf -) |
-        tar -C "$work/source" -xf -
+    copy_source "$source_dir" "$work/source"
 else
     tar -C "$source_dir" --exclude=./build --exclude='./build-*' --exclude=./tests/e2e/artifacts \
         --exclude=./.cache -cf - . | tar -C "$work/source" -xf -
 fi
 
 echo "# reuse lint"
-status=0
-(cd "$work/source" && reuse lint) >"$work/lint" 2>&1 || status=$?
+reuse --root "$work/source" lint >"$work/lint" 2>&1 || { cat "$work/lint" >&2; fail "reuse lint failed"; }
 sed -n '/^# SUMMARY/,$p' "$work/lint"
-[ "$status" -eq 0 ] || { cat "$work/lint" >&2; fail "reuse lint failed"; }
 
 echo "# the licence texts are Debian's"
-cmp "$source_dir/LICENSES/GPL-3.0-or-later.txt" /usr/share/common-licenses/GPL-3 ||
-    fail "LICENSES/GPL-3.0-or-later.txt is not /usr/share/common-licenses/GPL-3"
-cmp "$source_dir/LICENSES/CC0-1.0.txt" /usr/share/common-licenses/CC0-1.0 ||
-    fail "LICENSES/CC0-1.0.txt is not /usr/share/common-licenses/CC0-1.0"
+for licence in GPL-3.0-or-later.txt:GPL-3 CC0-1.0.txt:CC0-1.0; do
+    cmp "$source_dir/LICENSES/${licence%:*}" "/usr/share/common-licenses/${licence#*:}" ||
+        fail "LICENSES/${licence%:*} is not /usr/share/common-licenses/${licence#*:}"
+done
 echo "licensing test: all checks passed"

@@ -8,9 +8,8 @@
 # installed tree checked by its own install_test.sh. No git can answer meanwhile.
 #   tarball_test.sh SOURCE_DIR
 set -euo pipefail
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=tests/package/package_lib.sh
+. "$(dirname "$0")/package_lib.sh"
 # One step, its output kept in $work/$1.log and shown only when it fails.
 step() {
     echo "# $2"
