@@ -46,7 +46,8 @@ why_not_here() {
     why_not_scaled_here
 }
 
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# X queries are time-limited: a hung X server would hold a wait past its deadline.
+wm_ready() { timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 # A window manager announces itself (_NET_SUPPORTING_WM_CHECK) before it has finished starting,
 # and a window mapped in between may never be managed (openbox drops one in a few on a busy
@@ -54,8 +55,8 @@ wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window 
 # is closed and another mapped, each given twice as long as the one before.
 wm_managed_probe() {
     local id
-    for id in $(xdotool search --classname '^quorvel-session-probe$' 2>/dev/null); do
-        xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state: Normal' && return 0
+    for id in $(timeout 5 xdotool search --classname '^quorvel-session-probe$' 2>/dev/null); do
+        timeout 5 xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state: Normal' && return 0
     done
     return 1
 }
@@ -133,8 +134,9 @@ gnome_shell_after_start() {
     # Its settings window (the owner of _XSETTINGS_S0) is a child of the root with them.
     xsettings_handed() {
         local id
-        for id in $(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
-            xprop -id "$id" _XSETTINGS_SETTINGS 2>/dev/null | grep -q '^_XSETTINGS_SETTINGS(' && return 0
+        for id in $(timeout 5 xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
+            timeout 5 xprop -id "$id" _XSETTINGS_SETTINGS 2>/dev/null | grep -q '^_XSETTINGS_SETTINGS(' &&
+                return 0
         done
         return 1
     }
@@ -173,7 +175,7 @@ start_compositor() {
             compositor=(sway --config "$work/sway.config") ;;
         *) fail "unknown session $session" ;;
     esac
-    need "${compositor[0]}"
+    need "${compositor[0]}" xdotool
     # sway refuses to run as root: then it runs as nobody (a user Xwayland can name, as on every
     # Debian system) of a user namespace of its own.
     if [ "$session" = sway ] && [ "$(id -u)" -eq 0 ]; then
@@ -200,7 +202,6 @@ start_compositor() {
     wait_until_wm_manages "$work/compositor.log"
     # Xwayland under sway 1.12 and labwc 0.20, whose headless seats have no keyboard, drops the
     # first key XTEST sends it: a Shift goes first, so no test key is lost.
-    need xdotool
     xdotool key shift
 
     # Headless mutter's seat has no keyboard of its own; GNOME's remote desktop gives it one.
