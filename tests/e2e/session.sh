@@ -149,8 +149,6 @@ gnome_shell_after_start() {
 # and labwc start it in a session of its own, which ending the compositor would not end.
 start_compositor() {
     local socket=quorvel-$$ compositor=() compositor_env=()
-    # wlroots' compositors without a screen, input devices or a GPU.
-    local wlroots_env=(WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman)
     printf '#!/bin/sh\nenv >"%s.part" && mv "%s.part" "%s"\n%s\n' "$work/session.env" "$work/session.env" \
         "$work/session.env" "$([[ $session != *-wayland ]] || echo "exec sleep 2147483647")" >"$work/session"
     chmod +x "$work/session"
@@ -166,16 +164,16 @@ start_compositor() {
             write_plasma_settings 'XwaylandEisNoPrompt=true\n'
             compositor=(kwin_wayland --virtual --xwayland --width "${screen%%x*}" --height "$(cut -dx -f2 <<<"$screen")"
                 --socket "$socket" --exit-with-session "$work/session") ;;
-        labwc)
-            compositor_env=("${wlroots_env[@]}")
-            compositor=(labwc --startup "$work/session") ;;
+        labwc) compositor=(labwc --startup "$work/session") ;;
         sway)
-            compositor_env=("${wlroots_env[@]}")
             printf 'xwayland enable\nexec %s\n' "$work/session" >"$work/sway.config"
             compositor=(sway --config "$work/sway.config") ;;
         *) fail "unknown session $session" ;;
     esac
     need "${compositor[0]}" xdotool
+    # wlroots' compositors without a screen, input devices or a GPU.
+    [[ $session != @(labwc|sway) ]] ||
+        compositor_env=(WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman)
     # sway refuses to run as root: then it runs as nobody (a user Xwayland can name, as on every
     # Debian system) of a user namespace of its own.
     if [ "$session" = sway ] && [ "$(id -u)" -eq 0 ]; then
@@ -269,16 +267,13 @@ export QUORVEL_INSIDE_SESSION=$session QUORVEL_SESSION_DIR=$work
 printf '#!/bin/sh\necho $$ >"%s"\nexec setsid dbus-daemon "$@" 2>>"%s"\n' "$work/bus.pid" "$work/bus.log" >"$work/dbus-daemon"
 chmod +x "$work/dbus-daemon"
 inside=(dbus-run-session --dbus-daemon="$work/dbus-daemon" -- "$0" "$session@$screen" "$script" "$@")
-case $session in
-    gnome-shell | plasma-wayland | labwc | sway) ;;
-    *)
-        # Xvfb on the first free display from a number of this process's own (other sessions'
-        # X servers here and in containers, sharing abstract sockets, make xvfb-run try the
-        # next). -noreset: an X server otherwise starts anew when its last client leaves, and
-        # refuses connections meanwhile (the window manager's, just after the test's first look).
-        inside=(xvfb-run --server-num=$((100 + $$ % 800)) --auto-servernum --error-file="$work/xvfb.log"
-            --server-args="-screen 0 $screen -nolisten tcp -noreset" "${inside[@]}") ;;
-esac
+# An X11 session's Xvfb on the first free display from a number of this process's own (other
+# sessions' X servers here and in containers, sharing abstract sockets, make xvfb-run try the
+# next). -noreset: an X server otherwise starts anew when its last client leaves, and refuses
+# connections meanwhile (the window manager's, just after the test's first look).
+[[ $session == @(gnome-shell|plasma-wayland|labwc|sway) ]] ||
+    inside=(xvfb-run --server-num=$((100 + $$ % 800)) --auto-servernum --error-file="$work/xvfb.log"
+        --server-args="-screen 0 $screen -nolisten tcp -noreset" "${inside[@]}")
 status=0
 "${inside[@]}" || status=$?
 if [ "$status" -ne 0 ] && [ "$status" -ne 77 ]; then
