@@ -18,8 +18,6 @@ packages_dir=${QUORVEL_PACKAGES_DIR:-$source_dir/build/packages}
 chroots_dir=${QUORVEL_CHROOTS_DIR:-$source_dir/build/chroots}
 build_arch=$(dpkg --print-architecture)
 
-say() { echo "== $*" >&2; }
-die() { echo "build_packages.sh: $*" >&2; exit 1; }
 
 host_arch=$build_arch
 if [ "${1:-}" = --arch ]; then
@@ -41,10 +39,8 @@ if [ "$host_arch" != "$build_arch" ]; then
     build_method=cross
     [[ " ${native_architectures[*]} " != *" $host_arch "* ]] || build_method=native
 fi
-[ "$(id -u)" -eq 0 ] || die "run it as root (./quorvel.sh package does, through sudo)"
-for tool in git xz dpkg-source dpkg-parsechangelog sbuild mmdebstrap flock; do
-    command -v "$tool" >/dev/null || die "$tool is not installed"
-done
+need_root "./quorvel.sh package does, through sudo" \
+    git xz dpkg-source dpkg-parsechangelog sbuild mmdebstrap flock
 if [ "$build_method" = cross ]; then
     cpu=$(dpkg-architecture -a"$host_arch" -qDEB_HOST_GNU_CPU 2>/dev/null)
     # A machine started without systemd has the handlers installed but not registered.

@@ -15,12 +15,7 @@ piuparts_dir=$source_dir/build/piuparts
 releases=("$@")
 [ ${#releases[@]} -gt 0 ] || releases=("${supported_releases[@]}")
 
-say() { echo "== $*" >&2; }
-die() { echo "piuparts.sh: $*" >&2; exit 1; }
-[ "$(id -u)" -eq 0 ] || die "run it as root (piuparts needs chroot and mounts)"
-for tool in piuparts mmdebstrap; do
-    command -v "$tool" >/dev/null || die "$tool is not installed"
-done
+need_root "piuparts needs chroot and mounts" piuparts mmdebstrap
 mirror=$("$source_dir/tools/debian_mirror.sh") || die "no archive to test in"
 mkdir -p "$piuparts_dir/tmp"
 
@@ -42,8 +37,7 @@ base_tarball() {
 failed=()
 for release in "${releases[@]}"; do
     dir="$packages_dir/$release"
-    deb=$(find "$dir" -maxdepth 1 -name 'quorvel_*.deb' 2>/dev/null | head -n 1) || true
-    [ -n "$deb" ] || die "no package for $release in $dir: run packaging/build_packages.sh $release"
+    deb=$(built_file "$release" 'quorvel_*.deb')
     base=$(base_tarball "$release")
     log="$dir/piuparts.log"
     rm -f "$log"

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # The Debian releases and architectures Quorvel is built and proven for, written once and
-# sourced (at the top level, not inside a function) by quorvel.sh and the packaging scripts.
+# sourced (at the top level, not inside a function) by quorvel.sh and the packaging scripts,
+# with the packaging scripts' progress lines and ends.
 
 # The supported releases, by codename: ./quorvel.sh test builds and tests each of them.
 supported_releases=(bookworm trixie)
@@ -20,3 +21,21 @@ other_architectures=(arm64 armhf i386 riscv64)
 native_architectures=(i386)
 # Those ./quorvel.sh test builds and tests; --architecture all builds every one.
 test_architectures=(i386 arm64)
+
+say() { echo "== $*" >&2; }
+die() { echo "${0##*/}: $*" >&2; exit 1; }
+# Dies unless run as root (why: $1) with the tools $2... installed.
+need_root() {
+    [ "$(id -u)" -eq 0 ] || die "run it as root ($1)"
+    local tool
+    for tool in "${@:2}"; do
+        command -v "$tool" >/dev/null || die "$tool is not installed"
+    done
+}
+# The file named like $2 that build_packages.sh made for release $1 in $packages_dir.
+built_file() {
+    local file
+    file=$(find "$packages_dir/$1" -maxdepth 1 -name "$2" 2>/dev/null | head -n 1) || true
+    [ -n "$file" ] || die "no $2 for $1 in $packages_dir/$1: run packaging/build_packages.sh $1"
+    echo "$file"
+}

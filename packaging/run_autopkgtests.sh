@@ -21,10 +21,7 @@ jobs=${QUORVEL_AUTOPKGTEST_JOBS:-$(( ($(nproc) + 1) / 2 ))}
 releases=("$@")
 [ ${#releases[@]} -gt 0 ] || releases=("${supported_releases[@]}")
 
-say() { echo "== $*" >&2; }
-die() { echo "run_autopkgtests.sh: $*" >&2; exit 1; }
-[ "$(id -u)" -eq 0 ] || die "run it as root (./quorvel.sh package does, through sudo)"
-command -v autopkgtest >/dev/null || die "autopkgtest is not installed"
+need_root "./quorvel.sh package does, through sudo" autopkgtest
 
 # The runs of the tests of the source package beside .changes $1 (QUORVEL_AUTOPKGTESTS only),
 # a line each. A run ends before a test whose Depends lack a package of the last one's:
@@ -66,8 +63,7 @@ failed=()
 started=$SECONDS
 for release in "${releases[@]}"; do
     dir="$packages_dir/$release"
-    changes=$(find "$dir" -maxdepth 1 -name 'quorvel_*.changes' 2>/dev/null | head -n 1)
-    [ -n "$changes" ] || die "no packages for $release in $dir: run packaging/build_packages.sh $release"
+    changes=$(built_file "$release" 'quorvel_*.changes')
     [ -f "$chroots_dir/$release-buildd.tar" ] ||
         die "no chroot tarball $chroots_dir/$release-buildd.tar: run packaging/build_packages.sh $release"
     rm -rf "$dir/autopkgtest"

@@ -19,17 +19,6 @@ logs="$packages_dir/upgrade"
 # From the oldest supported release to the newest.
 old=${supported_releases[0]} new=${supported_releases[-1]}
 
-say() { echo "== $*" >&2; }
-die() { echo "upgrade_test.sh: $*" >&2; exit 1; }
-
-# The package that build_packages.sh made for release $1.
-package_of() {
-    local deb
-    deb=$(find "$packages_dir/$1" -maxdepth 1 -name 'quorvel_*.deb' 2>/dev/null | head -n 1) || true
-    [ -n "$deb" ] || die "no package for $1 in $packages_dir/$1: run packaging/build_packages.sh $1"
-    echo "$deb"
-}
-
 # --- The steps, run by mmdebstrap's customize hook as "upgrade_test.sh --steps ROOT";
 # progress goes to file descriptor 3 (the caller's stderr), the details to the step's log.
 
@@ -48,7 +37,7 @@ system_state() {
 # Installs release $1's package through apt, as a user installs a downloaded .deb.
 step_install() {
     local deb
-    deb=$(package_of "$1")
+    deb=$(built_file "$1" 'quorvel_*.deb')
     cp "$deb" "$root/root/"
     # --reinstall: the other release's build of the same version is installed already.
     in_system apt-get install --yes --reinstall "/root/$(basename "$deb")"
@@ -115,12 +104,9 @@ fi
 
 # --- The whole run.
 [ $# -eq 0 ] || { echo "usage: $0" >&2; exit 2; }
-[ "$(id -u)" -eq 0 ] || die "run it as root (mmdebstrap in root mode, chroot, unshare)"
-for tool in mmdebstrap unshare chroot dpkg-deb; do
-    command -v "$tool" >/dev/null || die "$tool is not installed"
-done
-package_of "$old" >/dev/null
-package_of "$new" >/dev/null
+need_root "mmdebstrap in root mode, chroot, unshare" mmdebstrap unshare chroot dpkg-deb
+built_file "$old" 'quorvel_*.deb' >/dev/null
+built_file "$new" 'quorvel_*.deb' >/dev/null
 # What the smoke test needs besides Quorvel, as debian/tests/control says.
 tools=$(autopkgtest_list "$source_dir/debian/tests/control" |
     awk '$1 == "smoke" { for (i = 2; i <= NF; i++) if ($i != "quorvel") print $i }' | paste -sd,)

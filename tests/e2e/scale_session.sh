@@ -30,9 +30,10 @@ why_not_scaled_here() {
 }
 
 # Waits until the X server hands programs Xft.dpi $1 (RESOURCE_MANAGER, where Qt reads it).
-xft_dpi_is() { xprop -root RESOURCE_MANAGER 2>/dev/null | grep -q "Xft\.dpi:\\\\t$1\\\\n"; }
+xft_dpi_is() { timeout 5 xprop -root RESOURCE_MANAGER 2>/dev/null | grep -q "Xft\.dpi:\\\\t$1\\\\n"; }
 expect_xft_dpi() {
-    wait_until xft_dpi_is "$1" || fail "$session: Xft.dpi is not $1: $(xprop -root RESOURCE_MANAGER 2>&1)"
+    wait_until xft_dpi_is "$1" ||
+        fail "$session: Xft.dpi is not $1: $(timeout 5 xprop -root RESOURCE_MANAGER 2>&1)"
 }
 
 # GNOME's Settings turn fractional scaling on this way, before the shell starts: X11 programs
@@ -109,7 +110,7 @@ start_xfce_settings() {
         xfconf-query -c xsettings -p /Gdk/WindowScalingFactor -n -t int -s "$QUORVEL_DESKTOP_SCALE"
     fi
     start_group "$work/xfsettingsd.log" xfsettingsd --no-daemon
-    resources_written() { xprop -root RESOURCE_MANAGER 2>/dev/null | grep -q 'Xft\.rgba'; }
+    resources_written() { timeout 5 xprop -root RESOURCE_MANAGER 2>/dev/null | grep -q 'Xft\.rgba'; }
     wait_until resources_written || fail "xfsettingsd wrote no X resources: $(tail -n 10 "$work/xfsettingsd.log")"
     [ -z "$dpi" ] || expect_xft_dpi "$dpi"
 }

@@ -46,7 +46,8 @@ why_not_here() {
     why_not_scaled_here
 }
 
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# X queries are time-limited: a hung X server would hold a wait past its deadline.
+wm_ready() { timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 # A window manager announces itself (_NET_SUPPORTING_WM_CHECK) before it has finished starting,
 # and a window mapped in between may never be managed (openbox drops one in a few on a busy
@@ -54,8 +55,8 @@ wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window 
 # is closed and another mapped, each given twice as long as the one before.
 wm_managed_probe() {
     local id
-    for id in $(xdotool search --classname '^quorvel-session-probe$' 2>/dev/null); do
-        xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state: Normal' && return 0
+    for id in $(timeout 5 xdotool search --classname '^quorvel-session-probe$' 2>/dev/null); do
+        timeout 5 xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state: Normal' && return 0
     done
     return 1
 }
@@ -133,8 +134,9 @@ gnome_shell_after_start() {
     # Its settings window (the owner of _XSETTINGS_S0) is a child of the root with them.
     xsettings_handed() {
         local id
-        for id in $(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
-            xprop -id "$id" _XSETTINGS_SETTINGS 2>/dev/null | grep -q '^_XSETTINGS_SETTINGS(' && return 0
+        for id in $(timeout 5 xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
+            timeout 5 xprop -id "$id" _XSETTINGS_SETTINGS 2>/dev/null | grep -q '^_XSETTINGS_SETTINGS(' &&
+                return 0
         done
         return 1
     }
@@ -147,8 +149,6 @@ gnome_shell_after_start() {
 # and labwc start it in a session of its own, which ending the compositor would not end.
 start_compositor() {
     local socket=quorvel-$$ compositor=() compositor_env=()
-    # wlroots' compositors without a screen, input devices or a GPU.
-    local wlroots_env=(WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman)
     printf '#!/bin/sh\nenv >"%s.part" && mv "%s.part" "%s"\n%s\n' "$work/session.env" "$work/session.env" \
         "$work/session.env" "$([[ $session != *-wayland ]] || echo "exec sleep 2147483647")" >"$work/session"
     chmod +x "$work/session"
@@ -164,16 +164,16 @@ start_compositor() {
             write_plasma_settings 'XwaylandEisNoPrompt=true\n'
             compositor=(kwin_wayland --virtual --xwayland --width "${screen%%x*}" --height "$(cut -dx -f2 <<<"$screen")"
                 --socket "$socket" --exit-with-session "$work/session") ;;
-        labwc)
-            compositor_env=("${wlroots_env[@]}")
-            compositor=(labwc --startup "$work/session") ;;
+        labwc) compositor=(labwc --startup "$work/session") ;;
         sway)
-            compositor_env=("${wlroots_env[@]}")
             printf 'xwayland enable\nexec %s\n' "$work/session" >"$work/sway.config"
             compositor=(sway --config "$work/sway.config") ;;
         *) fail "unknown session $session" ;;
     esac
-    need "${compositor[0]}"
+    need "${compositor[0]}" xdotool
+    # wlroots' compositors without a screen, input devices or a GPU.
+    [[ $session != @(labwc|sway) ]] ||
+        compositor_env=(WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman)
     # sway refuses to run as root: then it runs as nobody (a user Xwayland can name, as on every
     # Debian system) of a user namespace of its own.
     if [ "$session" = sway ] && [ "$(id -u)" -eq 0 ]; then
@@ -200,7 +200,6 @@ start_compositor() {
     wait_until_wm_manages "$work/compositor.log"
     # Xwayland under sway 1.12 and labwc 0.20, whose headless seats have no keyboard, drops the
     # first key XTEST sends it: a Shift goes first, so no test key is lost.
-    need xdotool
     xdotool key shift
 
     # Headless mutter's seat has no keyboard of its own; GNOME's remote desktop gives it one.
@@ -268,16 +267,13 @@ export QUORVEL_INSIDE_SESSION=$session QUORVEL_SESSION_DIR=$work
 printf '#!/bin/sh\necho $$ >"%s"\nexec setsid dbus-daemon "$@" 2>>"%s"\n' "$work/bus.pid" "$work/bus.log" >"$work/dbus-daemon"
 chmod +x "$work/dbus-daemon"
 inside=(dbus-run-session --dbus-daemon="$work/dbus-daemon" -- "$0" "$session@$screen" "$script" "$@")
-case $session in
-    gnome-shell | plasma-wayland | labwc | sway) ;;
-    *)
-        # Xvfb on the first free display from a number of this process's own (other sessions'
-        # X servers here and in containers, sharing abstract sockets, make xvfb-run try the
-        # next). -noreset: an X server otherwise starts anew when its last client leaves, and
-        # refuses connections meanwhile (the window manager's, just after the test's first look).
-        inside=(xvfb-run --server-num=$((100 + $$ % 800)) --auto-servernum --error-file="$work/xvfb.log"
-            --server-args="-screen 0 $screen -nolisten tcp -noreset" "${inside[@]}") ;;
-esac
+# An X11 session's Xvfb on the first free display from a number of this process's own (other
+# sessions' X servers here and in containers, sharing abstract sockets, make xvfb-run try the
+# next). -noreset: an X server otherwise starts anew when its last client leaves, and refuses
+# connections meanwhile (the window manager's, just after the test's first look).
+[[ $session == @(gnome-shell|plasma-wayland|labwc|sway) ]] ||
+    inside=(xvfb-run --server-num=$((100 + $$ % 800)) --auto-servernum --error-file="$work/xvfb.log"
+        --server-args="-screen 0 $screen -nolisten tcp -noreset" "${inside[@]}")
 status=0
 "${inside[@]}" || status=$?
 if [ "$status" -ne 0 ] && [ "$status" -ne 77 ]; then
