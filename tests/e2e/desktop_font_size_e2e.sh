@@ -11,9 +11,7 @@ source "$(dirname "$0")/e2e_lib.sh"
 # Under the sanitizers: whole stacks, so that tests/lsan.supp recognises what Qt's KDE theme
 # still holds after the restart for a larger font.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
-work=$(mktemp -d)
-shots=${SHOT_DIR:-$work}
-trap 'stop_app; rm -rf "$work"' EXIT
+make_work_dir
 need import compare
 
 # Shoots both windows as $1-main.png and $1-about.png, on a KDE desktop whose kdeglobals
@@ -87,6 +85,5 @@ same_picture "$shots/scale-1.6-about.png" "$shots/kde-16pt-about.png" "About win
 QT_SCALE_FACTOR=1.25 XDG_CONFIG_HOME=$work/kde-16pt start_app
 user_scaled=$(size_of "$main_window")
 [ "${user_scaled%x*}" = 930 ] || fail "at 16 points and a scale factor of 1.25 the main window is $user_scaled, not 930 wide"
-keys alt+x
-expect_exit_status 0
+quit_by_key
 echo "e2e desktop font size: all checks passed ($plain_main -> $main, $plain_about -> $about)"

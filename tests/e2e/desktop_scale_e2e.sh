@@ -11,9 +11,7 @@
 #   session.sh SESSION%PERCENT desktop_scale_e2e.sh   (debian/tests/control names the session)
 set -euo pipefail
 source "$(dirname "$0")/e2e_lib.sh"
-work=$(mktemp -d)
-shots=${SHOT_DIR:-$work}
-trap 'stop_app; rm -rf "$work"' EXIT
+make_work_dir
 need import compare xprop /usr/bin/python3
 scale=${QUORVEL_DESKTOP_SCALE:?session.sh gives no desktop scale} x11=${QUORVEL_X11_SCALE:?}
 name=$QUORVEL_WM-$(awk -v s="$scale" 'BEGIN { print s * 100 }')
