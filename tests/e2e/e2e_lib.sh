@@ -265,7 +265,7 @@ has_state() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q "$2"; }
 # kept), removed at exit after the program and the process groups are ended.
 make_work_dir() {
     work=$(mktemp -d)
-    # shellcheck disable=SC2034 # for the tests that keep screenshots
+    # shellcheck disable=SC2034 # shots is the tests'
     shots=${SHOT_DIR:-$work}
     trap 'stop_app; end_groups; rm -rf "$work"' EXIT
 }
@@ -280,6 +280,7 @@ has_menu() {
 }
 # Opens the About window by its menu's keys and sets about. The A waits for the Help menu:
 # a key that comes before the menu is shown would be typed into the form.
+# shellcheck disable=SC2034 # about is the tests'
 open_about() {
     keys alt+h
     wait_until has_menu || fail "Alt+H opened no Help menu (the focus: $(xdotool getwindowfocus getwindowname))"
@@ -297,23 +298,6 @@ close_by_key() {
 quit_by_key() {
     keys alt+x
     expect_exit_status 0
-}
-
-# For the scaled windows' tests, the last argument naming the case. The main window WxH $1
-# below a menu bar $2 to $3 high, fixed in size; sets size and menu.
-expect_main_size() {
-    size=$(size_of "$main_window")
-    menu=$(( ${size#*x} - ${1#*x} ))
-    [ "${size%x*}" -eq "${1%x*}" ] && [ "$menu" -ge "$2" ] && [ "$menu" -le "$3" ] ||
-        fail "$4: the main window is $size, expected ${1/x/ x } below a menu bar"
-    [ "$(expect_fixed_size "$main_window")" = "${size/x/ by }" ] || fail "$4: the main window's size hints"
-}
-# About, opened from the menu, WxH $1 and fixed in size; sets about.
-open_about_sized() {
-    open_about
-    about_sized() { [ "$(size_of "$about")" = "$1" ]; }
-    wait_until about_sized "$1" || fail "$2: the About window is $(size_of "$about"), expected $1"
-    [ "$(expect_fixed_size "$about")" = "${1/x/ by }" ] || fail "$2: About's size hints"
 }
 # Closes About with Return and quits.
 close_about_and_quit() {
