@@ -37,6 +37,5 @@ expected='label|<A HREF="www.example.org/a-rather-long-address/that/does/not/fit
 panel_speaks() { tree | grep -qxF -- "$expected"; }
 wait_until panel_speaks || fail "the result panel does not speak the whole tag"
 
-keys alt+x
-expect_exit_status 0
+quit_by_key
 echo "e2e accessibility: all checks passed"

@@ -13,8 +13,7 @@ browser=(chromium --headless --disable-gpu --no-first-run --disable-background-n
     --disable-component-update --disable-sync)
 # Chromium refuses to start as root with its sandbox; users are not root.
 [ "$(id -u)" -ne 0 ] || browser+=(--no-sandbox)
-work=$(mktemp -d)
-trap 'stop_app; rm -rf "$work"' EXIT
+make_work_dir
 
 # Types text $1 into the box that has the focus; pastes it through the clipboard, as copied by
 # another program, when it is long or not ASCII (typing that depends on the keyboard map).
@@ -145,6 +144,5 @@ CASES
 [ "$n" -gt 0 ] || fail "no cases read"
 [ ${#failed[@]} -eq 0 ] || fail "the browser read otherwise: $(printf '\n  %s' "${failed[@]}")"
 
-keys alt+x
-expect_exit_status 0
+quit_by_key
 echo "e2e browser: all $n cases read as expected"

@@ -19,9 +19,7 @@ probe() { /usr/bin/python3 "$here/contrast_probe.py" "$@"; }
 need convert import xdotool
 compgen -G '/usr/lib/*/qt6/plugins/platformthemes/libqgtk3.so' >/dev/null ||
     fail "Qt's GTK 3 platform theme (qt6-gtk-platformtheme) is not installed"
-work=$(mktemp -d)
-shots=${SHOT_DIR:-$work}
-trap 'stop_app; rm -rf "$work"' EXIT
+make_work_dir
 
 # A KDE colour scheme as kdeglobals: window, view, button and selection colours.
 kde_scheme() { # NAME WINDOW_BG WINDOW_FG VIEW_BG VIEW_FG BUTTON_BG BUTTON_FG SELECTION_BG SELECTION_FG
@@ -202,9 +200,7 @@ run_scheme() {
     # Its text right of the icon, above the button; the OK text, centred.
     text "warning text" "$s-warning.png" $((w * 3 / 10)) 8 $((w * 6 / 10)) $((h - 50))
     text "warning OK button (focused)" "$s-warning.png" $((w / 2 - 12)) $((h - 30)) 24 13
-    keys Return
-    wait_window_gone "$window_pid" Attention || fail "$scheme: the warning box stayed"
-    wait_focus "$main_window" || fail "$scheme: the main window did not get the focus back from the warning"
+    close_by_key Return Attention "$scheme"
 
     open_about
     wait_until ink_shown "$about" "$s-about.png" 40 337 320 15 ||
@@ -214,11 +210,7 @@ run_scheme() {
     text "About contact line" "$s-about.png" 40 369 320 15
     text "About readme line" "$s-about.png" 60 385 280 15
     text "About OK (focused)" "$s-about.png" 162 414 76 13
-    keys Return
-    wait_window_gone "$window_pid" "About Quorvel" || fail "$scheme: About stayed open"
-    wait_focus "$main_window" || fail "$scheme: the main window did not get the focus back from About"
-    keys alt+x
-    expect_exit_status 0
+    close_about_and_quit "$scheme"
     summary+=("$(printf '%-18s lowest text %5s  disabled text %5s  focus mark %5s  edge %5s  main window %s' \
         "$scheme" "${lowest[text]}" "${lowest[disabled text]}" "${lowest[mark]}" "${lowest[edge]}" "$size")")
 }

@@ -113,8 +113,7 @@ open_about_checked                   # made anew at its starting place
 close_by_key Escape "About Quorvel"
 
 echo "# $wm: Alt+X ends the program with status 0"
-keys alt+x
-expect_exit_status 0
+quit_by_key
 [ -z "${QUORVEL_COMPOSITOR_PID:-}" ] || kill -0 "$QUORVEL_COMPOSITOR_PID" 2>/dev/null ||
     fail "$wm: the desktop's compositor died"
 echo "e2e desktop under $wm: all checks passed"

@@ -11,10 +11,8 @@ source "$(dirname "$0")/e2e_lib.sh"
 # Under the sanitizers: whole stacks, so that tests/lsan.supp recognises what Qt's KDE theme
 # still holds after the restart for a larger font.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
-work=$(mktemp -d)
-shots=${SHOT_DIR:-$work}
-trap 'stop_app; rm -rf "$work"' EXIT
-need import compare
+make_work_dir
+need import compare /usr/bin/python3
 
 # Shoots both windows as $1-main.png and $1-about.png, on a KDE desktop whose kdeglobals
 # ($work/$1) holds the font at $2 points, or no font; their sizes in main and about. (Not in a
@@ -22,8 +20,7 @@ need import compare
 shoot_both() {
     local name=$1 window
     mkdir -p "$work/$name"
-    printf '[General]\n' >"$work/$name/kdeglobals"
-    [ -z "${2:-}" ] || printf 'font=DejaVu Sans,%s,-1,5,50,0,0,0,0,0\n' "$2" >>"$work/$name/kdeglobals"
+    printf '%s\n' '[General]' ${2:+"font=DejaVu Sans,$2,-1,5,50,0,0,0,0,0"} >"$work/$name/kdeglobals"
     XDG_CONFIG_HOME=$work/$name start_app
     main=$(size_of "$main_window")
     # Shot once drawn with the focus in the protocol list, its entry highlighted: 420 pixels
@@ -37,19 +34,16 @@ shoot_both() {
     open_about
     window=$about
     # The banner is drawn once the window is mapped; wait until the shot holds it.
-    banner_drawn() { import -window "$window" "$shots/$name-about.png" &&
-        [ "$(pixel "$shots/$name-about.png" 10 10)" != "$(pixel "$shots/$name-about.png" 10 430)" ]; }
+    local shot=$shots/$name-about.png
+    banner_drawn() { import -window "$window" "$shot" &&
+        [ "$(commonest "$shot" 10 10 1 1)" != "$(commonest "$shot" 10 430 1 1)" ]; }
     wait_until banner_drawn || fail "$1: the About window was not drawn"
     about=$(size_of "$window")
     close_about_and_quit "$1"
 }
 
-pixel() { convert "$1" -crop "1x1+$2+$3" -format '%[hex:p{0,0}]' info:; }
-# The commonest colour in rectangle X Y W H of picture $1, as #RRGGBB.
-commonest() {
-    convert "$1" -crop "$4x$5+$2+$3" +repage -format %c histogram:info:- | sort -rn | head -n 1 |
-        grep -oE '#[0-9A-F]{6}'
-}
+# The commonest colour in rectangle X Y W H of picture $1, as #rrggbb.
+commonest() { /usr/bin/python3 "$E2E_DIR/contrast_probe.py" flat "$@"; }
 
 export XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5
 # A desktop made up of these two names has no portal; Qt 6.11 registers with it on such a
@@ -87,6 +81,5 @@ same_picture "$shots/scale-1.6-about.png" "$shots/kde-16pt-about.png" "About win
 QT_SCALE_FACTOR=1.25 XDG_CONFIG_HOME=$work/kde-16pt start_app
 user_scaled=$(size_of "$main_window")
 [ "${user_scaled%x*}" = 930 ] || fail "at 16 points and a scale factor of 1.25 the main window is $user_scaled, not 930 wide"
-keys alt+x
-expect_exit_status 0
+quit_by_key
 echo "e2e desktop font size: all checks passed ($plain_main -> $main, $plain_about -> $about)"

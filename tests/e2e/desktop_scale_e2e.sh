@@ -11,9 +11,7 @@
 #   session.sh SESSION%PERCENT desktop_scale_e2e.sh   (debian/tests/control names the session)
 set -euo pipefail
 source "$(dirname "$0")/e2e_lib.sh"
-work=$(mktemp -d)
-shots=${SHOT_DIR:-$work}
-trap 'stop_app; rm -rf "$work"' EXIT
+make_work_dir
 need import compare xprop /usr/bin/python3
 scale=${QUORVEL_DESKTOP_SCALE:?session.sh gives no desktop scale} x11=${QUORVEL_X11_SCALE:?}
 name=$QUORVEL_WM-$(awk -v s="$scale" 'BEGIN { print s * 100 }')
@@ -23,7 +21,8 @@ sharp_enough=0.75
 
 times() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%d", a * b + 0.5 }'; }
 form_size=$(times 465 "$scale"),$(times 450 "$scale") # device pixels
-about_size=$(times 400 "$x11")x$(times 442 "$x11") # X pixels
+main_size=$(times 465 "$x11")x$(times 450 "$x11") # X pixels, below the menu bar
+about_size=$(times 400 "$x11")x$(times 442 "$x11")
 near() { # A B PIXELS: A and B (x,y) no more than PIXELS apart
     awk -F, -v a="$1" -v b="$2" -v d="$3" 'BEGIN { split(a, p); split(b, q)
         exit !((p[1] - q[1]) ^ 2 <= d * d && (p[2] - q[2]) ^ 2 <= d * d) }'
@@ -71,7 +70,13 @@ form_on_screen() {
 
 echo "# $name: the main window, drawn at $x11 on X11 (Xft.dpi $(xprop -root RESOURCE_MANAGER | sed -n 's/.*Xft\.dpi:\\t\([0-9.]*\).*/\1/p'))"
 start_app
-expect_main_size "$(times 465 "$x11")x$(times 450 "$x11")" "$(times 15 "$x11")" "$(times 20 "$x11")" "$name"
+# Its 465 x 450 window pixels below a menu bar 15 to 20 high, at the X11 scale; fixed in size.
+size=$(size_of "$main_window")
+menu=$(( ${size#*x} - ${main_size#*x} ))
+[ "${size%x*}" -eq "${main_size%x*}" ] && [ "$menu" -ge "$(times 15 "$x11")" ] &&
+    [ "$menu" -le "$(times 20 "$x11")" ] ||
+    fail "$name: the main window is $size, expected ${main_size/x/ x } below a menu bar"
+[ "$(expect_fixed_size "$main_window")" = "${size/x/ by }" ] || fail "$name: the main window's size hints"
 expect_no_min_max "$main_window"
 expect_corner "$main_window" 283 188 "$name: main window"
 # On the screen: the form's 465 x 450 window pixels at the desktop's scale, at the client area's
@@ -90,7 +95,10 @@ cp "$work/x11.png" "$shots/scale-$name-x11.png"
 expect_corner "$main_window" 283 188 "$name: main window, its frame drawn"
 
 echo "# $name: the About window"
-open_about_sized "$about_size" "$name"
+open_about
+about_sized() { [ "$(size_of "$about")" = "$about_size" ]; }
+wait_until about_sized || fail "$name: the About window is $(size_of "$about"), expected $about_size"
+[ "$(expect_fixed_size "$about")" = "${about_size/x/ by }" ] || fail "$name: About's size hints"
 expect_no_min_max "$about"
 expect_corner "$about" 135 49 "$name: About window"
 # The banner drawn pixel for pixel from the picture made for the scale drawn at.

@@ -261,35 +261,14 @@ expect_outer_position() {
 # True when window $1's _NET_WM_STATE holds atom $2.
 has_state() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q "$2"; }
 
-# For the scaled windows' tests (scale_e2e.sh, desktop_scale_e2e.sh, desktop_font_size_e2e.sh),
-# the last argument naming the case. The main window WxH $1 below a menu bar $2 to $3 high,
-# fixed in size; sets size and menu.
-expect_main_size() {
-    size=$(size_of "$main_window")
-    menu=$(( ${size#*x} - ${1#*x} ))
-    [ "${size%x*}" -eq "${1%x*}" ] && [ "$menu" -ge "$2" ] && [ "$menu" -le "$3" ] ||
-        fail "$4: the main window is $size, expected ${1/x/ x } below a menu bar"
-    [ "$(expect_fixed_size "$main_window")" = "${size/x/ by }" ] || fail "$4: the main window's size hints"
+# Shared by the tests. A folder for the test's files (and its screenshots, unless they are
+# kept), removed at exit after the program and the process groups are ended.
+make_work_dir() {
+    work=$(mktemp -d)
+    # shellcheck disable=SC2034 # shots is the tests'
+    shots=${SHOT_DIR:-$work}
+    trap 'stop_app; end_groups; rm -rf "$work"' EXIT
 }
-# About, opened from the menu, WxH $1 and fixed in size; sets about.
-open_about_sized() {
-    open_about
-    about_sized() { [ "$(size_of "$about")" = "$1" ]; }
-    wait_until about_sized "$1" || fail "$2: the About window is $(size_of "$about"), expected $1"
-    [ "$(expect_fixed_size "$about")" = "${1/x/ by }" ] || fail "$2: About's size hints"
-}
-# Closes About with Return, sees the main window take the focus back, and quits with alt+x.
-close_about_and_quit() {
-    keys Return
-    wait_window_gone "$window_pid" "About Quorvel" || fail "$1: About stayed open"
-    wait_focus "$main_window" || fail "$1: the main window did not get the focus back"
-    keys alt+x
-    expect_exit_status 0
-}
-
-# Shared by the desktop, main window, About window, hostile input and no-files tests.
-# A folder for the test's files, removed at exit after the program is ended.
-make_work_dir() { work=$(mktemp -d) && trap 'stop_app; rm -rf "$work"' EXIT; }
 # True when the program shows a menu: a window of its own that no window manager frames (its
 # window type cannot tell: Qt 6.4 gives a menu made again after About has been open none).
 has_menu() {
@@ -301,15 +280,27 @@ has_menu() {
 }
 # Opens the About window by its menu's keys and sets about. The A waits for the Help menu:
 # a key that comes before the menu is shown would be typed into the form.
+# shellcheck disable=SC2034 # about is the tests'
 open_about() {
     keys alt+h
     wait_until has_menu || fail "Alt+H opened no Help menu (the focus: $(xdotool getwindowfocus getwindowname))"
     keys a
     about=$(wait_window "$window_pid" "About Quorvel") || fail "no About window"
 }
-# Closes the program's window titled $2 by key $1: it goes, and the main window has the focus.
+# Closes the program's window titled $2 by key $1: it goes, and the main window has the focus;
+# $3 names the case in the failures.
 close_by_key() {
     keys "$1"
-    wait_window_gone "$window_pid" "$2" || fail "$1 did not close \"$2\""
-    wait_focus "$main_window" || fail "the main window did not get the focus back from \"$2\""
+    wait_window_gone "$window_pid" "$2" || fail "${3:+$3: }$1 did not close \"$2\""
+    wait_focus "$main_window" || fail "${3:+$3: }the main window did not get the focus back from \"$2\""
+}
+# Alt+X ends the program with status 0.
+quit_by_key() {
+    keys alt+x
+    expect_exit_status 0
+}
+# Closes About with Return and quits.
+close_about_and_quit() {
+    close_by_key Return "About Quorvel" "$1"
+    quit_by_key
 }

@@ -14,8 +14,7 @@ here=$(dirname "$0")
 source "$here/e2e_lib.sh"
 need convert identify import
 # The screenshots and the parts of them looked at are kept for a person to look at too.
-shots=${SHOT_DIR:-$(mktemp -d)}
-trap 'stop_app; [ -n "$SHOT_DIR" ] || rm -rf "$shots"' EXIT
+make_work_dir
 
 # The window that holds window $1 and its frame: the one just below the root.
 top_level() {
@@ -91,9 +90,6 @@ expect_mark "&Reset" first 3720 6240 1455 375
 expect_mark "E&xit" later 5400 6240 1455 375
 open_about
 expect_close_box_alone "$about" about
-keys Escape
-wait_window_gone "$window_pid" "About Quorvel" || fail "Esc did not hide About"
-wait_focus "$main_window" || fail "the main window did not get the focus back"
-keys alt+x
-expect_exit_status 0
+close_by_key Escape "About Quorvel"
+quit_by_key
 echo "e2e GNOME Shell's frames and access keys: all checks passed"

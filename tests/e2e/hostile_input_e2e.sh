@@ -45,6 +45,5 @@ echo "# emoji, right-to-left text, combining marks and NUL pass through unchange
 printf '\xf0\x9f\x98\x80 \xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d \xd8\xb3\xd9\x84\xd8\xa7\xd9\x85 e\xcc\x81 \xf0\x9f\x87\xa9\xf0\x9f\x87\xaa \x00 \xf0\x9f\x91\xa9\xe2\x80\x8d\xf0\x9f\x92\xbb' >"$work/unicode"
 paste_compose_export "$work/unicode" unicode
 
-keys alt+x
-expect_exit_status 0
+quit_by_key
 echo "e2e hostile input: all checks passed"

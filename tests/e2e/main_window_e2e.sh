@@ -64,8 +64,7 @@ keys alt+g alt+e
 expect_clipboard '<A HREF="y" OnMouseOver="window.status='"'"'S'"'"'; return true"></A>' "type-ahead"
 
 echo "# Alt+X ends the program with status 0"
-keys alt+x
-expect_exit_status 0
+quit_by_key
 
 echo "# non-ASCII text pasted in arrives on the clipboard byte for byte"
 start_app

@@ -25,8 +25,7 @@ expect_clipboard '<A HREF="example.org"></A>' "the session's export"
 keys alt+r
 open_about
 close_by_key Return "About Quorvel"
-keys alt+x
-expect_exit_status 0
+quit_by_key
 
 # Successful calls only: a failed attempt (ENOENT, EEXIST) neither writes nor talks.
 succeeded() { grep -v '= -1 ' "$work/trace" || true; }

@@ -9,8 +9,7 @@
 #   session.sh SESSION right_to_left_e2e.sh   (debian/tests/control names the session)
 set -euo pipefail
 source "$(dirname "$0")/e2e_lib.sh"
-work=$(mktemp -d)
-trap 'stop_app; rm -rf "$work"' EXIT
+make_work_dir
 
 # "mithal.misr" and "safha arabiya" in Arabic letters, as UTF-8 bytes.
 printf '\xd9\x85\xd8\xab\xd8\xa7\xd9\x84.\xd9\x85\xd8\xb5\xd8\xb1' >"$work/url"
@@ -29,6 +28,5 @@ wait_until clipboard_matches "$work/expected" "$work/got" ||
 ! LC_ALL=C grep -q $'\xe2\x81[\xa6-\xa9]' "$work/got" || fail "the clipboard holds direction isolates"
 shoot_to_dir right-to-left "$main_window"
 
-keys alt+x
-expect_exit_status 0
+quit_by_key
 echo "e2e right to left: all checks passed"

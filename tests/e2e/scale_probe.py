@@ -8,8 +8,9 @@
 #   scale_probe.py sharpness FILE.png SCALE   prints the form's rectangle in device pixels (found
 #       by its grey) and the edge steepness of a label on it (a glyph edge drawn in one step is 1,
 #       spread over two pixels 0.5)
-import subprocess
 import sys
+
+from contrast_probe import Picture
 
 FORM_GREY = (192, 192, 192)
 FORM = (465, 450)
@@ -29,14 +30,6 @@ def shot_gnome(path):
     bus.call_sync("org.gnome.Shell.Screenshot", "/org/gnome/Shell/Screenshot",
                   "org.gnome.Shell.Screenshot", "Screenshot",
                   GLib.Variant("(bbs)", (False, False, path)), None, 0, 30000, None)
-
-
-def load(path):
-    size = subprocess.run(["identify", "-format", "%w %h", path], capture_output=True,
-                          text=True, check=True).stdout.split()
-    pixels = subprocess.run(["convert", path, "-alpha", "off", "-depth", "8", "rgb:-"],
-                            capture_output=True, check=True).stdout
-    return int(size[0]), int(size[1]), pixels
 
 
 def form_rectangle(width, height, pixels, scale):
@@ -84,10 +77,10 @@ def main(argv):
         shot_gnome(argv[2])
     elif len(argv) == 4 and argv[1] == "sharpness":
         scale = float(argv[3])
-        width, height, pixels = load(argv[2])
-        x, y, w, h = form_rectangle(width, height, pixels, scale)
+        shot = Picture(argv[2])
+        x, y, w, h = form_rectangle(shot.width, shot.height, shot.pixels, scale)
         box = tuple(corner + round(v * scale) for corner, v in zip((x, y, x, y), LABEL))
-        print("%d %d %d %d %.3f" % (x, y, w, h, steepness(width, pixels, box)))
+        print("%d %d %d %d %.3f" % (x, y, w, h, steepness(shot.width, shot.pixels, box)))
     else:
         sys.exit("usage: scale_probe.py shot FILE | sharpness FILE SCALE")
 

@@ -9,8 +9,7 @@
 #   session.sh SESSION screen_reader_e2e.sh   (debian/tests/control names the session)
 set -euo pipefail
 source "$(dirname "$0")/e2e_lib.sh"
-work=$(mktemp -d)
-trap 'stop_app; end_groups; rm -rf "$work"' EXIT
+make_work_dir
 need orca speech-dispatcher
 
 echo "# speech-dispatcher, writing what it would say into a file"

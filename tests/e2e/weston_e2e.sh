@@ -9,8 +9,7 @@
 #   session.sh SESSION weston_e2e.sh   (debian/tests/control names the session)
 set -euo pipefail
 source "$(dirname "$0")/e2e_lib.sh"
-work=$(mktemp -d)
-trap 'stop_app; end_groups; rm -rf "$work"' EXIT
+make_work_dir
 need weston
 
 outer=$DISPLAY
@@ -47,8 +46,7 @@ for round in 1 2 3 4 5; do
 done
 expect_text_only_clipboard
 [ -z "$SHOT_DIR" ] || DISPLAY=$outer import -window root "$SHOT_DIR/weston-xwayland.png"
-DISPLAY=$outer keys alt+x
-expect_exit_status 0
+DISPLAY=$outer quit_by_key
 weston_runs || fail "weston died"
 
 echo "# only the Wayland display: native Wayland, with the app id; the same at KDE's 16 points"

@@ -23,6 +23,5 @@ for size in "${sizes[@]}"; do
         fail "no $size x $size picture in _NET_WM_ICON; it holds: $(icons | tr '\n' ' ')"
 done
 
-keys alt+x
-expect_exit_status 0
+quit_by_key
 echo "e2e window icon: all checks passed"
