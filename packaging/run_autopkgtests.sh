@@ -49,7 +49,8 @@ run_tests() {
     local release=$1 changes=$2 out started=$SECONDS status=0 name
     shift 2
     out="$(dirname "$changes")/autopkgtest/$1"
-    autopkgtest --apt-upgrade --output-dir="$out" "${@/#/--test-name=}" "$changes" -- \
+    # A test that hangs (a desktop stuck under load) fails after 15 minutes, not at CI's limit.
+    autopkgtest --apt-upgrade --timeout-test=900 --output-dir="$out" "${@/#/--test-name=}" "$changes" -- \
         unshare --release="$release" --tarball="$chroots_dir/$release-buildd.tar" \
         </dev/null >/dev/null 2>&1 || status=$?
     # autopkgtest's status: 0 all passed, 2 some skipped, anything else a failure.

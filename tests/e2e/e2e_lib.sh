@@ -18,7 +18,8 @@ DEADLINE=${QUORVEL_E2E_DEADLINE:-30} # seconds any one expected effect may take
 
 fail() {
     echo "FAIL: $*" >&2
-    [ -n "$SHOT_DIR" ] && import -window root "$SHOT_DIR/failure-$(date +%s%N).png" 2>/dev/null
+    # A hung X server must not hold the failure up.
+    [ -n "$SHOT_DIR" ] && timeout 10 import -window root "$SHOT_DIR/failure-$(date +%s%N).png" 2>/dev/null
     exit 1
 }
 
