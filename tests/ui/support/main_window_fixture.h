@@ -12,9 +12,7 @@
 #include "ui/look/look.h"
 #include "ui/main/frm_main.h"
 
-#include <QApplication>
 #include <QObject>
-#include <QTest>
 #include <memory>
 
 namespace quorvel::test {
@@ -26,18 +24,9 @@ protected:
     std::unique_ptr<frmMain> form_;
 
 protected slots:
-    void initTestCase() { ApplyLook(*qApp); }
-
-    void init() {
-        form_ = std::make_unique<frmMain>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    }
-
-    void cleanup() {
-        form_.reset();
-        QVERIFY(NoTopLevelWindowsLeft());
-    }
+    void initTestCase();
+    void init();
+    void cleanup();
 };
 
 } // namespace quorvel::test
