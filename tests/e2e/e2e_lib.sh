@@ -20,7 +20,7 @@ fail() {
     echo "FAIL: $*" >&2
     # A hung X server must not hold the failure up.
     [ -n "$SHOT_DIR" ] && timeout 10 import -window root "$SHOT_DIR/failure-$(date +%s%N).png" 2>/dev/null
-    exit 1
+    exit "${fail_status:-1}"
 }
 
 # Ends the test as skipped, the Automake and autopkgtest way: status 77, the reason on stderr.

@@ -218,10 +218,13 @@ start_compositor() {
 if [ "${QUORVEL_INSIDE_SESSION:-}" = "$session" ]; then
     work=$QUORVEL_SESSION_DIR
     trap end_groups EXIT
+    # A desktop that fails to start ends with status 75, and is started once more.
+    fail_status=75
     case $session in
         gnome-shell | plasma-wayland | labwc | sway) start_compositor ;;
         *) export QT_QPA_PLATFORM=xcb; start_window_manager ;;
     esac
+    fail_status=1
     export QUORVEL_WM=$session
     "$script" "$@"
     exit
@@ -236,7 +239,6 @@ reason=$(why_not_here)
 [ "$(stat -c %a /tmp/.X11-unix)" = 1777 ] || [ ! -O /tmp/.X11-unix ] || chmod 1777 /tmp/.X11-unix
 [ "$(stat -c %a /tmp/.X11-unix)" = 1777 ] || fail "/tmp/.X11-unix is not mode 1777: no X server can start"
 
-work=$(mktemp -d)
 # The session bus's services (xfconfd, the accessibility bus) outlive the bus by a moment and
 # may still write into the throwaway home: they are ended before it goes. They are those of the
 # bus's process group with this session's folder in their environment (the group's number may
@@ -248,36 +250,52 @@ bus_services() {
         ! grep -qzx "QUORVEL_SESSION_DIR=$work" "/proc/$pid/environ" 2>/dev/null || echo "$pid"
     done
 }
-end_bus_services() {
+end_session() {
     local bus
-    bus=$(cat "$work/bus.pid" 2>/dev/null) || return 0
-    # shellcheck disable=SC2046 # (some may have ended meanwhile; none is no fault either)
-    kill -KILL $(bus_services "$bus") 2>/dev/null || true
-    bus_services_ended() { [ -z "$(bus_services "$bus")" ]; }
-    wait_until bus_services_ended
+    if bus=$(cat "$work/bus.pid" 2>/dev/null); then
+        # shellcheck disable=SC2046 # (some may have ended meanwhile; none is no fault either)
+        kill -KILL $(bus_services "$bus") 2>/dev/null || true
+        bus_services_ended() { [ -z "$(bus_services "$bus")" ]; }
+        wait_until bus_services_ended
+    fi
+    rm -rf "$work"
 }
-trap 'end_bus_services; rm -rf "$work"' EXIT
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache"
-export XDG_DATA_HOME="$work/home/.local/share" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset DISPLAY WAYLAND_DISPLAY XAUTHORITY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
-export QUORVEL_INSIDE_SESSION=$session QUORVEL_SESSION_DIR=$work
-# The session bus, in a process group of its own with its services, logs each service it starts
-# on its stderr: into a log shown when the test fails.
-printf '#!/bin/sh\necho $$ >"%s"\nexec setsid dbus-daemon "$@" 2>>"%s"\n' "$work/bus.pid" "$work/bus.log" >"$work/dbus-daemon"
-chmod +x "$work/dbus-daemon"
-inside=(dbus-run-session --dbus-daemon="$work/dbus-daemon" -- "$0" "$session@$screen" "$script" "$@")
-# An X11 session's Xvfb on the first free display from a number of this process's own (other
-# sessions' X servers here and in containers, sharing abstract sockets, make xvfb-run try the
-# next). -noreset: an X server otherwise starts anew when its last client leaves, and refuses
-# connections meanwhile (the window manager's, just after the test's first look).
-[[ $session == @(gnome-shell|plasma-wayland|labwc|sway) ]] ||
-    inside=(xvfb-run --server-num=$((100 + $$ % 800)) --auto-servernum --error-file="$work/xvfb.log"
-        --server-args="-screen 0 $screen -nolisten tcp -noreset" "${inside[@]}")
-status=0
-"${inside[@]}" || status=$?
-if [ "$status" -ne 0 ] && [ "$status" -ne 77 ]; then
-    [ ! -s "$work/bus.log" ] || echo "the session bus's log: $(tail -n 10 "$work/bus.log")" >&2
-    [ ! -s "$work/xvfb.log" ] || echo "Xvfb's log: $(tail -n 5 "$work/xvfb.log")" >&2
-fi
+trap end_session EXIT
+
+# The session in a throwaway home and runtime folder of its own; its status.
+run_session() {
+    work=$(mktemp -d)
+    export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache"
+    export XDG_DATA_HOME="$work/home/.local/share" XDG_RUNTIME_DIR="$work/runtime"
+    mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+    unset DISPLAY WAYLAND_DISPLAY XAUTHORITY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
+    export QUORVEL_INSIDE_SESSION=$session QUORVEL_SESSION_DIR=$work
+    # The session bus, in a process group of its own with its services, logs each service it
+    # starts on its stderr: into a log shown when the test fails.
+    printf '#!/bin/sh\necho $$ >"%s"\nexec setsid dbus-daemon "$@" 2>>"%s"\n' "$work/bus.pid" "$work/bus.log" >"$work/dbus-daemon"
+    chmod +x "$work/dbus-daemon"
+    local inside=(dbus-run-session --dbus-daemon="$work/dbus-daemon" -- "$0" "$session@$screen" "$script" "$@")
+    # An X11 session's Xvfb on the first free display from a number of this process's own (other
+    # sessions' X servers here and in containers, sharing abstract sockets, make xvfb-run try the
+    # next). -noreset: an X server otherwise starts anew when its last client leaves, and refuses
+    # connections meanwhile (the window manager's, just after the test's first look).
+    [[ $session == @(gnome-shell|plasma-wayland|labwc|sway) ]] ||
+        inside=(xvfb-run --server-num=$((100 + $$ % 800)) --auto-servernum --error-file="$work/xvfb.log"
+            --server-args="-screen 0 $screen -nolisten tcp -noreset" "${inside[@]}")
+    "${inside[@]}" && return
+    local status=$?
+    [ "$status" -eq 77 ] || [ ! -s "$work/bus.log" ] || echo "the session bus's log: $(tail -n 10 "$work/bus.log")" >&2
+    [ "$status" -eq 77 ] || [ ! -s "$work/xvfb.log" ] || echo "Xvfb's log: $(tail -n 5 "$work/xvfb.log")" >&2
+    return "$status"
+}
+
+# Under load a desktop can hang at its start (gnome-shell 43's child locked before it runs
+# Xwayland): it is started once more, anew, and a second failure to start fails the test.
+for attempt in 1 2; do
+    status=0
+    run_session "$@" || status=$?
+    [ "$status" -eq 75 ] && [ "$attempt" -eq 1 ] || break
+    echo "# $session did not start: starting it once more" >&2
+    end_session
+done
 exit "$status"
