@@ -234,7 +234,7 @@ package_command() {
     install_missing "${package_packages[@]}"
     package_steps "${other_architectures[@]}"
     run_steps "${vars[@]}" || exit 1
-    ls "${QUORVEL_PACKAGES_DIR:-$PWD/build/packages}"/*/quorvel_*.deb
+    ls "$packages_dir"/*/quorvel_*.deb
 }
 
 case "${1:-}" in

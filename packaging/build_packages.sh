@@ -11,13 +11,9 @@
 # progress on stderr; chroot tarballs in build/chroots/, made when missing. QUORVEL_PACKAGES_DIR
 # and QUORVEL_CHROOTS_DIR move those folders; QUORVEL_JOBS sets the build's parallel jobs.
 set -euo pipefail
-source_dir=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=packaging/releases.sh
-. "$source_dir/packaging/releases.sh"
-packages_dir=${QUORVEL_PACKAGES_DIR:-$source_dir/build/packages}
-chroots_dir=${QUORVEL_CHROOTS_DIR:-$source_dir/build/chroots}
+. "$(dirname "$0")/releases.sh"
 build_arch=$(dpkg --print-architecture)
-
 
 host_arch=$build_arch
 if [ "${1:-}" = --arch ]; then
@@ -82,7 +78,7 @@ chroot_tarball() {
     flock "$lock"
     if [ ! -f "$tarball" ]; then
         say "$release ($arch): making the clean build chroot $tarball"
-        mirror=$("$source_dir/tools/debian_mirror.sh") || die "no archive to make the chroot from"
+        mirror=$(debian_mirror) || die "no archive to make the chroot from"
         [ "$release" != "$testing_release" ] || options+=(--aptopt='Acquire::Check-Valid-Until "false"')
         mmdebstrap --variant=buildd --architectures="$arch" --include=apt-utils "${options[@]}" \
             --format=tar "$release" "$tarball.part" "deb $mirror $release main" \

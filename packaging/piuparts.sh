@@ -7,16 +7,14 @@
 # Logs: build/packages/RELEASE/piuparts.log; the base systems are kept in build/piuparts/.
 # QUORVEL_PACKAGES_DIR as for build_packages.sh. Runs as root; downloads from apt's archive.
 set -euo pipefail
-source_dir=$(cd "$(dirname "$0")/.." && pwd)
-packages_dir=${QUORVEL_PACKAGES_DIR:-$source_dir/build/packages}
-piuparts_dir=$source_dir/build/piuparts
 # shellcheck source=packaging/releases.sh
-. "$source_dir/packaging/releases.sh"
+. "$(dirname "$0")/releases.sh"
+piuparts_dir=$source_dir/build/piuparts
 releases=("$@")
 [ ${#releases[@]} -gt 0 ] || releases=("${supported_releases[@]}")
 
 need_root "piuparts needs chroot and mounts" piuparts mmdebstrap
-mirror=$("$source_dir/tools/debian_mirror.sh") || die "no archive to test in"
+mirror=$(debian_mirror) || die "no archive to test in"
 mkdir -p "$piuparts_dir/tmp"
 
 # The clean base system of release $1 as piuparts unpacks it (tar -z); made when missing.

@@ -10,12 +10,9 @@
 # (default: half the processors); QUORVEL_AUTOPKGTESTS: only these tests (blank-separated);
 # QUORVEL_PACKAGES_DIR and QUORVEL_CHROOTS_DIR as for build_packages.sh. Runs as root.
 set -euo pipefail
-source_dir=$(cd "$(dirname "$0")/.." && pwd)
-packages_dir=${QUORVEL_PACKAGES_DIR:-$source_dir/build/packages}
-chroots_dir=${QUORVEL_CHROOTS_DIR:-$source_dir/build/chroots}
 jobs=${QUORVEL_AUTOPKGTEST_JOBS:-$(( ($(nproc) + 1) / 2 ))}
 # shellcheck source=packaging/releases.sh
-. "$source_dir/packaging/releases.sh"
+. "$(dirname "$0")/releases.sh"
 # shellcheck source=packaging/autopkgtests.sh
 . "$source_dir/packaging/autopkgtests.sh"
 releases=("$@")
