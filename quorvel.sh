@@ -68,9 +68,6 @@ this_release() { . /etc/os-release && echo "$VERSION_CODENAME"; }
 # labwc came to Debian with 13; on 12 its session skips and says why.
 [ "$(this_release)" = bookworm ] || test_packages+=(labwc)
 
-# Whether word $1 is one of the words after it.
-is_in() { [[ " ${*:2} " == *" $1 "* ]]; }
-
 # The supported releases by number and codename, for messages: "12 bookworm, 13 trixie".
 release_names=$(for name in "${supported_releases[@]}"; do echo "${release_numbers[$name]} $name"; done |
     paste -sd, | sed 's/,/, /g')

@@ -21,19 +21,18 @@ if [ "${1:-}" = --arch ]; then
     host_arch=$2
     shift 2
 fi
-releases=("$@")
-[ ${#releases[@]} -gt 0 ] || releases=("${supported_releases[@]}")
+releases=("${@-${supported_releases[@]}}")
 for release in "${releases[@]}"; do
-    [[ " ${supported_releases[*]} $testing_release " == *" $release "* ]] ||
+    is_in "$release" "${supported_releases[@]}" "$testing_release" ||
         die "unknown release $release (${supported_releases[*]}, or $testing_release by hand)"
 done
 # How the packages are built: "" (for the build machine itself), native or cross.
 build_method=""
 if [ "$host_arch" != "$build_arch" ]; then
-    [[ " ${other_architectures[*]} " == *" $host_arch "* ]] ||
+    is_in "$host_arch" "${other_architectures[@]}" ||
         die "unknown architecture $host_arch (${other_architectures[*]})"
     build_method=cross
-    [[ " ${native_architectures[*]} " != *" $host_arch "* ]] || build_method=native
+    ! is_in "$host_arch" "${native_architectures[@]}" || build_method=native
 fi
 need_root "./quorvel.sh package does, through sudo" \
     git xz dpkg-source dpkg-parsechangelog sbuild mmdebstrap flock

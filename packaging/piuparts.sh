@@ -10,8 +10,7 @@ set -euo pipefail
 # shellcheck source=packaging/releases.sh
 . "$(dirname "$0")/releases.sh"
 piuparts_dir=$source_dir/build/piuparts
-releases=("$@")
-[ ${#releases[@]} -gt 0 ] || releases=("${supported_releases[@]}")
+releases=("${@-${supported_releases[@]}}")
 
 need_root "piuparts needs chroot and mounts" piuparts mmdebstrap
 mirror=$(debian_mirror) || die "no archive to test in"

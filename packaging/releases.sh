@@ -29,6 +29,8 @@ chroots_dir=${QUORVEL_CHROOTS_DIR:-$source_dir/build/chroots}
 
 say() { echo "== $*" >&2; }
 die() { echo "${0##*/}: $*" >&2; exit 1; }
+# Whether word $1 is one of the words after it.
+is_in() { [[ " ${*:2} " == *" $1 "* ]]; }
 # Dies unless run as root (why: $1) with the tools $2... installed.
 need_root() {
     [ "$(id -u)" -eq 0 ] || die "run it as root ($1)"

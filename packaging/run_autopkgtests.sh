@@ -15,8 +15,7 @@ jobs=${QUORVEL_AUTOPKGTEST_JOBS:-$(( ($(nproc) + 1) / 2 ))}
 . "$(dirname "$0")/releases.sh"
 # shellcheck source=packaging/autopkgtests.sh
 . "$source_dir/packaging/autopkgtests.sh"
-releases=("$@")
-[ ${#releases[@]} -gt 0 ] || releases=("${supported_releases[@]}")
+releases=("${@-${supported_releases[@]}}")
 
 need_root "./quorvel.sh package does, through sudo" autopkgtest
 
