@@ -33,28 +33,26 @@ base_tarball() {
 
 failed=()
 for release in "${releases[@]}"; do
-    dir="$packages_dir/$release"
     deb=$(built_file "$release" 'quorvel_*.deb')
     base=$(base_tarball "$release")
-    log="$dir/piuparts.log"
+    log="$packages_dir/$release/piuparts.log"
     rm -f "$log"
     started=$SECONDS
     say "$release: piuparts on $(basename "$deb") (log: $log)"
-    status=0
     # Debian 13's apt has debconf preconfigure the dependencies, and debconf keeps the scratch
     # folder of their templates after they are purged: debconf's, not the package's (it has
     # no maintainer scripts); Debian 12's piuparts does not ignore it.
-    piuparts --distribution="$release" --mirror="$mirror main" --basetgz="$base" \
+    if piuparts --distribution="$release" --mirror="$mirror main" --basetgz="$base" \
         --tmpdir="$piuparts_dir/tmp" --log-file="$log" \
         --install-purge-install --install-remove-install --pedantic-purge-test \
-        --fail-on-broken-symlinks --ignore=/var/cache/debconf/tmp.ci/ "$deb" </dev/null >/dev/null 2>&1 || status=$?
-    if [ "$status" -ne 0 ]; then
+        --fail-on-broken-symlinks --ignore=/var/cache/debconf/tmp.ci/ "$deb" </dev/null >/dev/null 2>&1; then
+        say "$release: piuparts passed in $((SECONDS - started)) s"
+    else
+        status=$?
         failed+=("$release")
         # Why: the log from the first error or failure on, shortened.
         sed -n '/ \(ERROR\|FAIL\): /,$p' "$log" | grep -v ' DEBUG: ' | head -n 40 | sed 's/^/   /' >&2
         say "$release: piuparts FAILED (status $status), see $log"
-    else
-        say "$release: piuparts passed in $((SECONDS - started)) s"
     fi
 done
 [ ${#failed[@]} -eq 0 ] || die "failed on ${failed[*]}"
