@@ -38,7 +38,6 @@ usage() {
     exit 2
 }
 
-# What runs a command as root: nothing when we are root, sudo otherwise.
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
 

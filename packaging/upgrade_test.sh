@@ -14,7 +14,6 @@ self=$(realpath "$0")
 logs="$packages_dir/upgrade"
 # shellcheck source=packaging/autopkgtests.sh
 . "$source_dir/packaging/autopkgtests.sh"
-# From the oldest supported release to the newest.
 old=${supported_releases[0]} new=${supported_releases[-1]}
 
 # --- The steps, run by mmdebstrap's customize hook as "upgrade_test.sh --steps ROOT";
