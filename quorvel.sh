@@ -38,16 +38,13 @@ usage() {
     exit 2
 }
 
-# What runs a command as root: nothing when we are root, sudo otherwise.
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
 
 install_missing() {
-    local missing=() package
-    for package in "$@"; do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
-            missing+=("$package")
-    done
+    local missing=()
+    mapfile -t missing < <(comm -23 <(printf '%s\n' "$@" | sort -u) \
+        <(dpkg-query -W -f='${db:Status-Abbrev}${Package}\n' | sed -n 's/^ii //p' | sort -u))
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing Debian packages: ${missing[*]}"
     "${as_root[@]}" apt-get update
@@ -67,9 +64,6 @@ declare -A tier_labels=([default:unit]=unit [default:ui]="ui look" [default:e2e]
 this_release() { . /etc/os-release && echo "$VERSION_CODENAME"; }
 # labwc came to Debian with 13; on 12 its session skips and says why.
 [ "$(this_release)" = bookworm ] || test_packages+=(labwc)
-
-# Whether word $1 is one of the words after it.
-is_in() { [[ " ${*:2} " == *" $1 "* ]]; }
 
 # The supported releases by number and codename, for messages: "12 bookworm, 13 trixie".
 release_names=$(for name in "${supported_releases[@]}"; do echo "${release_numbers[$name]} $name"; done |
@@ -234,7 +228,7 @@ package_command() {
     install_missing "${package_packages[@]}"
     package_steps "${other_architectures[@]}"
     run_steps "${vars[@]}" || exit 1
-    ls "${QUORVEL_PACKAGES_DIR:-$PWD/build/packages}"/*/quorvel_*.deb
+    ls "$packages_dir"/*/quorvel_*.deb
 }
 
 case "${1:-}" in

@@ -11,13 +11,9 @@
 # progress on stderr; chroot tarballs in build/chroots/, made when missing. QUORVEL_PACKAGES_DIR
 # and QUORVEL_CHROOTS_DIR move those folders; QUORVEL_JOBS sets the build's parallel jobs.
 set -euo pipefail
-source_dir=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=packaging/releases.sh
-. "$source_dir/packaging/releases.sh"
-packages_dir=${QUORVEL_PACKAGES_DIR:-$source_dir/build/packages}
-chroots_dir=${QUORVEL_CHROOTS_DIR:-$source_dir/build/chroots}
+. "$(dirname "$0")/releases.sh"
 build_arch=$(dpkg --print-architecture)
-
 
 host_arch=$build_arch
 if [ "${1:-}" = --arch ]; then
@@ -25,19 +21,18 @@ if [ "${1:-}" = --arch ]; then
     host_arch=$2
     shift 2
 fi
-releases=("$@")
-[ ${#releases[@]} -gt 0 ] || releases=("${supported_releases[@]}")
+releases=("${@-${supported_releases[@]}}")
 for release in "${releases[@]}"; do
-    [[ " ${supported_releases[*]} $testing_release " == *" $release "* ]] ||
+    is_in "$release" "${supported_releases[@]}" "$testing_release" ||
         die "unknown release $release (${supported_releases[*]}, or $testing_release by hand)"
 done
 # How the packages are built: "" (for the build machine itself), native or cross.
 build_method=""
 if [ "$host_arch" != "$build_arch" ]; then
-    [[ " ${other_architectures[*]} " == *" $host_arch "* ]] ||
+    is_in "$host_arch" "${other_architectures[@]}" ||
         die "unknown architecture $host_arch (${other_architectures[*]})"
     build_method=cross
-    [[ " ${native_architectures[*]} " != *" $host_arch "* ]] || build_method=native
+    ! is_in "$host_arch" "${native_architectures[@]}" || build_method=native
 fi
 need_root "./quorvel.sh package does, through sudo" \
     git xz dpkg-source dpkg-parsechangelog sbuild mmdebstrap flock
@@ -82,7 +77,7 @@ chroot_tarball() {
     flock "$lock"
     if [ ! -f "$tarball" ]; then
         say "$release ($arch): making the clean build chroot $tarball"
-        mirror=$("$source_dir/tools/debian_mirror.sh") || die "no archive to make the chroot from"
+        mirror=$(debian_mirror) || die "no archive to make the chroot from"
         [ "$release" != "$testing_release" ] || options+=(--aptopt='Acquire::Check-Valid-Until "false"')
         mmdebstrap --variant=buildd --architectures="$arch" --include=apt-utils "${options[@]}" \
             --format=tar "$release" "$tarball.part" "deb $mirror $release main" \

@@ -7,16 +7,13 @@
 # Logs: build/packages/RELEASE/piuparts.log; the base systems are kept in build/piuparts/.
 # QUORVEL_PACKAGES_DIR as for build_packages.sh. Runs as root; downloads from apt's archive.
 set -euo pipefail
-source_dir=$(cd "$(dirname "$0")/.." && pwd)
-packages_dir=${QUORVEL_PACKAGES_DIR:-$source_dir/build/packages}
-piuparts_dir=$source_dir/build/piuparts
 # shellcheck source=packaging/releases.sh
-. "$source_dir/packaging/releases.sh"
-releases=("$@")
-[ ${#releases[@]} -gt 0 ] || releases=("${supported_releases[@]}")
+. "$(dirname "$0")/releases.sh"
+piuparts_dir=$source_dir/build/piuparts
+releases=("${@-${supported_releases[@]}}")
 
 need_root "piuparts needs chroot and mounts" piuparts mmdebstrap
-mirror=$("$source_dir/tools/debian_mirror.sh") || die "no archive to test in"
+mirror=$(debian_mirror) || die "no archive to test in"
 mkdir -p "$piuparts_dir/tmp"
 
 # The clean base system of release $1 as piuparts unpacks it (tar -z); made when missing.
@@ -36,28 +33,26 @@ base_tarball() {
 
 failed=()
 for release in "${releases[@]}"; do
-    dir="$packages_dir/$release"
     deb=$(built_file "$release" 'quorvel_*.deb')
     base=$(base_tarball "$release")
-    log="$dir/piuparts.log"
+    log="$packages_dir/$release/piuparts.log"
     rm -f "$log"
     started=$SECONDS
     say "$release: piuparts on $(basename "$deb") (log: $log)"
-    status=0
     # Debian 13's apt has debconf preconfigure the dependencies, and debconf keeps the scratch
     # folder of their templates after they are purged: debconf's, not the package's (it has
     # no maintainer scripts); Debian 12's piuparts does not ignore it.
-    piuparts --distribution="$release" --mirror="$mirror main" --basetgz="$base" \
+    if piuparts --distribution="$release" --mirror="$mirror main" --basetgz="$base" \
         --tmpdir="$piuparts_dir/tmp" --log-file="$log" \
         --install-purge-install --install-remove-install --pedantic-purge-test \
-        --fail-on-broken-symlinks --ignore=/var/cache/debconf/tmp.ci/ "$deb" </dev/null >/dev/null 2>&1 || status=$?
-    if [ "$status" -ne 0 ]; then
+        --fail-on-broken-symlinks --ignore=/var/cache/debconf/tmp.ci/ "$deb" </dev/null >/dev/null 2>&1; then
+        say "$release: piuparts passed in $((SECONDS - started)) s"
+    else
+        status=$?
         failed+=("$release")
         # Why: the log from the first error or failure on, shortened.
         sed -n '/ \(ERROR\|FAIL\): /,$p' "$log" | grep -v ' DEBUG: ' | head -n 40 | sed 's/^/   /' >&2
         say "$release: piuparts FAILED (status $status), see $log"
-    else
-        say "$release: piuparts passed in $((SECONDS - started)) s"
     fi
 done
 [ ${#failed[@]} -eq 0 ] || die "failed on ${failed[*]}"

@@ -10,37 +10,31 @@
 # (default: half the processors); QUORVEL_AUTOPKGTESTS: only these tests (blank-separated);
 # QUORVEL_PACKAGES_DIR and QUORVEL_CHROOTS_DIR as for build_packages.sh. Runs as root.
 set -euo pipefail
-source_dir=$(cd "$(dirname "$0")/.." && pwd)
-packages_dir=${QUORVEL_PACKAGES_DIR:-$source_dir/build/packages}
-chroots_dir=${QUORVEL_CHROOTS_DIR:-$source_dir/build/chroots}
 jobs=${QUORVEL_AUTOPKGTEST_JOBS:-$(( ($(nproc) + 1) / 2 ))}
 # shellcheck source=packaging/releases.sh
-. "$source_dir/packaging/releases.sh"
+. "$(dirname "$0")/releases.sh"
 # shellcheck source=packaging/autopkgtests.sh
 . "$source_dir/packaging/autopkgtests.sh"
-releases=("$@")
-[ ${#releases[@]} -gt 0 ] || releases=("${supported_releases[@]}")
+releases=("${@-${supported_releases[@]}}")
 
 need_root "./quorvel.sh package does, through sudo" autopkgtest
 
-# The runs of the tests of the source package beside .changes $1 (QUORVEL_AUTOPKGTESTS only),
-# a line each. A run ends before a test whose Depends lack a package of the last one's:
+# The runs of release $1's tests (QUORVEL_AUTOPKGTESTS only) into the array "runs", each a
+# run's names. A run ends before a test whose Depends lack a package of the last one's:
 # autopkgtest would revert its testbed there, so that test starts a run in a testbed beside.
 runs_of() {
-    local debian_tar name depends last="" run=""
-    debian_tar=$(find "$(dirname "$1")" -maxdepth 1 -name 'quorvel_*.debian.tar.*' | head -n 1)
-    [ -n "$debian_tar" ] || die "no debian tarball beside $1"
+    local debian_tar name depends last=""
+    debian_tar=$(built_file "$1" 'quorvel_*.debian.tar.*')
+    runs=()
     while read -r name depends; do
-        [ -z "${QUORVEL_AUTOPKGTESTS:-}" ] || [[ " $QUORVEL_AUTOPKGTESTS " == *" $name "* ]] || continue
-        if [ -n "$run" ] && [ -z "$(comm -23 <(tr ' ' '\n' <<<"$last") <(tr ' ' '\n' <<<"$depends"))" ]; then
-            run+=" $name"
+        [ -z "${QUORVEL_AUTOPKGTESTS:-}" ] || is_in "$name" "$QUORVEL_AUTOPKGTESTS" || continue
+        if [ ${#runs[@]} -gt 0 ] && [ -z "$(comm -23 <(tr ' ' '\n' <<<"$last") <(tr ' ' '\n' <<<"$depends"))" ]; then
+            runs[-1]+=" $name"
         else
-            [ -z "$run" ] || echo "$run"
-            run=$name
+            runs+=("$name")
         fi
         last=$depends
     done < <(tar -xOf "$debian_tar" debian/tests/control | autopkgtest_list -)
-    [ -z "$run" ] || echo "$run"
 }
 
 # Runs the tests "$3..." of release $1 from packages $2 in one autopkgtest run; prints
@@ -69,7 +63,7 @@ for release in "${releases[@]}"; do
         die "no chroot tarball $chroots_dir/$release-buildd.tar: run packaging/build_packages.sh $release"
     rm -rf "$dir/autopkgtest"
     mkdir -p "$dir/autopkgtest"
-    mapfile -t runs < <(runs_of "$changes")
+    runs_of "$release"
     [ ${#runs[@]} -gt 0 ] || die "$release: no autopkgtests to run"
     say "$release: ${#runs[@]} runs (logs: $dir/autopkgtest/FIRST-TEST/log)"
     for i in "${!runs[@]}"; do

@@ -9,14 +9,11 @@
 #   packaging/upgrade_test.sh
 set -euo pipefail
 self=$(realpath "$0")
-source_dir=$(cd "$(dirname "$self")/.." && pwd)
-packages_dir=${QUORVEL_PACKAGES_DIR:-$source_dir/build/packages}
-logs="$packages_dir/upgrade"
 # shellcheck source=packaging/releases.sh
-. "$source_dir/packaging/releases.sh"
+. "$(dirname "$self")/releases.sh"
+logs="$packages_dir/upgrade"
 # shellcheck source=packaging/autopkgtests.sh
 . "$source_dir/packaging/autopkgtests.sh"
-# From the oldest supported release to the newest.
 old=${supported_releases[0]} new=${supported_releases[-1]}
 
 # --- The steps, run by mmdebstrap's customize hook as "upgrade_test.sh --steps ROOT";
@@ -111,7 +108,7 @@ built_file "$new" 'quorvel_*.deb' >/dev/null
 tools=$(autopkgtest_list "$source_dir/debian/tests/control" |
     awk '$1 == "smoke" { for (i = 2; i <= NF; i++) if ($i != "quorvel") print $i }' | paste -sd,)
 [ -n "$tools" ] || die "debian/tests/control names no dependencies for the smoke test"
-mirror=$("$source_dir/tools/debian_mirror.sh") || die "no archive to make the system from"
+mirror=$(debian_mirror) || die "no archive to make the system from"
 
 rm -rf "$logs"
 mkdir -p "$logs"
