@@ -72,14 +72,6 @@ text() {
     read -r ratio _ <<<"$(probe text "$2" "$3" "$4" "$5" "$6")"
     check "$1" "$ratio" "${7:-4.5}" "${7:+disabled }text"
 }
-# mark NAME FOCUSED UNFOCUSED X Y W H [PIXELS]: contrast of the focus mark in that rectangle,
-# and that it covers at least PIXELS pixels.
-mark() {
-    local ratio pixels
-    read -r ratio _ _ pixels <<<"$(probe mark "$2" "$3" "$4" "$5" "$6" "$7")"
-    check "$1 focus mark" "$ratio" 3 mark
-    [ -z "${8:-}" ] || check "$1 focus mark pixels" "$pixels" "$8"
-}
 
 # edge NAME SHOT X Y W H [DEPTH]: how plainly the edge of the control in that rectangle
 # stands out from the form. The grey form keeps the specified bevels: there the floor is the
@@ -147,19 +139,23 @@ measure_main() { # SHOT
 
 # walk NAME KEYS X Y W H [PIXELS]: sends KEYS and waits for the focus mark of the control
 # they move the focus to, in that rectangle: at least PIXELS (or one) of its pixels changed
-# from the last shot ($previous); the shot is $s-main-NAME-focus.png.
+# from the last shot ($previous); the shot is $s-main-NAME-focus.png (blanks as dashes). Then
+# measures the mark of the control left ($left: NAME X Y W H [PIXELS]) between the two shots:
+# its contrast, and that it covers at least PIXELS pixels.
 walk() {
-    local name=$1 keys=$2 rect=("${@:3:4}") minimum=${7:-1}
+    local name=$1 keys=$2 rect=("${@:3:4}") minimum=${7:-1} shot=$s-main-${1// /-}-focus.png ratio pixels
     # shellcheck disable=SC2086 # the keys are words
     keys $keys
     mark_drawn() {
-        local pixels
-        shoot "$main_window" "$s-main-$name-focus.png" &&
-            read -r _ _ _ pixels <<<"$(probe mark "$s-main-$name-focus.png" "$previous" "${rect[@]}")" &&
+        shoot "$main_window" "$shot" &&
+            read -r _ _ _ pixels <<<"$(probe mark "$shot" "$previous" "${rect[@]}")" &&
             [ "$pixels" -ge "$minimum" ]
     }
     wait_until mark_drawn || fail "$scheme: no focus mark on the $name after $keys (${rect[*]})"
-    previous=$s-main-$name-focus.png
+    read -r ratio _ _ pixels <<<"$(probe mark "$previous" "$shot" "${left[@]:1:4}")"
+    check "${left[0]} focus mark" "$ratio" 3 mark
+    [ -z "${left[5]:-}" ] || check "${left[0]} focus mark pixels" "$pixels" "${left[5]}"
+    previous=$shot left=("$name" "${@:3}")
 }
 
 run_scheme() {
@@ -173,22 +169,17 @@ run_scheme() {
     keys Tab && type_text "example.org"
     keys alt+u Tab && type_text "frame"
     keys alt+n alt+g
-    wait_until ink_shown "$main_window" "$s-main-option-focus.png" 16 $((menu + 344)) 300 20 ||
+    local previous=$s-main-option-button-focus.png left=("option button" 296 $((menu + 144)) 153 17)
+    wait_until ink_shown "$main_window" "$previous" 16 $((menu + 344)) 300 20 ||
         fail "$scheme: no tag in the result panel"
     # The focus walks: option button None, back to the box of the mouse-out statements, back
-    # to its check box, on to Generate, on to Export; the rectangles the marks go in.
-    local option=(296 $((menu + 144)) 153 17) box=(15 $((menu + 239)) 251 21) ring=$((2 * 2 * (249 + 19)))
-    local check=(16 $((menu + 184)) 145 13) button=(8 $((menu + 416)) 105 25)
-    local export=(128 $((menu + 416)) 105 25)
-    local previous=$s-main-option-focus.png
-    walk box shift+Tab "${box[@]}" "$ring" && walk check shift+Tab "${check[@]}" &&
-        walk button "Tab Tab Tab Tab Tab Tab" "${button[@]}" && walk after Tab "${export[@]}"
-    mark "option button" "$s-main-option-focus.png" "$s-main-box-focus.png" "${option[@]}"
-    # A text box's mark goes round it, at least twice its outline: more than a caret.
-    mark "text box" "$s-main-box-focus.png" "$s-main-check-focus.png" "${box[@]}" "$ring"
-    mark "check box" "$s-main-check-focus.png" "$s-main-button-focus.png" "${check[@]}"
-    mark "button" "$s-main-button-focus.png" "$s-main-after-focus.png" "${button[@]}"
-    mv "$s-main-after-focus.png" "$s-main.png"
+    # to its check box, on to Generate, on to Export; the rectangles the marks go in. A text
+    # box's mark goes round it, at least twice its outline: more than a caret.
+    walk "text box" shift+Tab 15 $((menu + 239)) 251 21 $((2 * 2 * (249 + 19)))
+    walk "check box" shift+Tab 16 $((menu + 184)) 145 13
+    walk button "Tab Tab Tab Tab Tab Tab" 8 $((menu + 416)) 105 25
+    walk export Tab 128 $((menu + 416)) 105 25
+    mv "$previous" "$s-main.png"
     measure_main "$s-main.png"
 
     keys alt+r alt+g
@@ -221,8 +212,5 @@ for scheme in default adwaita-dark breeze-dark hc-black-on-white hc-white-on-bla
     run_scheme "$scheme"
 done
 printf '%s\n' "${report[@]}" "" "${summary[@]}"
-if [ ${#failures[@]} -gt 0 ]; then
-    printf 'LOW: %s\n' "${failures[@]}" >&2
-    fail "${#failures[@]} measurements below their goals"
-fi
+[ ${#failures[@]} -eq 0 ] || fail "${#failures[@]} measurements below their goals:$(printf '\n  LOW: %s' "${failures[@]}")"
 echo "e2e colour schemes: all checks passed"
