@@ -10,12 +10,11 @@
 # takes the scheme's colours, no weaker than the default look's own where it stays grey).
 #   session.sh SESSION colour_schemes_e2e.sh   (debian/tests/control names the session)
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/e2e_lib.sh"
+source "$(dirname "$0")/e2e_lib.sh"
 # Under the sanitizers: whole stacks, so that tests/lsan.supp recognises what GTK's platform
 # theme still holds through Pango when the program ends.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
-probe() { /usr/bin/python3 "$here/contrast_probe.py" "$@"; }
+probe() { /usr/bin/python3 "$E2E_DIR/contrast_probe.py" "$@"; }
 need convert import xdotool
 compgen -G '/usr/lib/*/qt6/plugins/platformthemes/libqgtk3.so' >/dev/null ||
     fail "Qt's GTK 3 platform theme (qt6-gtk-platformtheme) is not installed"
@@ -68,19 +67,16 @@ check() {
 # text NAME SHOT X Y W H [MINIMUM]: contrast of the text in that rectangle; a minimum is given
 # for disabled text.
 text() {
-    local ratio
-    read -r ratio _ <<<"$(probe text "$2" "$3" "$4" "$5" "$6")"
-    check "$1" "$ratio" "${7:-4.5}" "${7:+disabled }text"
+    check "$1" "$(probe text "${@:2:5}" | cut -d' ' -f1)" "${7:-4.5}" "${7:+disabled }text"
 }
 
 # edge NAME SHOT X Y W H [DEPTH]: how plainly the edge of the control in that rectangle
 # stands out from the form. The grey form keeps the specified bevels: there the floor is the
 # default look's own weakest edge, an option button's smoothed rim (1.71:1).
 edge() {
-    local name=$1 ratio minimum=3
+    local minimum=3
     [ "${colours%% *}" != "#c0c0c0" ] || minimum=1.7
-    read -r ratio _ <<<"$(probe edge "$2" "$3" "$4" "$5" "$6" "${7:-3}")"
-    check "edge of $name" "$ratio" "$minimum" edge
+    check "edge of $1" "$(probe edge "${@:2:5}" "${7:-3}" | cut -d' ' -f1)" "$minimum" edge
 }
 
 shoot() { import -window "$1" "$2"; } # the client area, as the program drew it
@@ -123,11 +119,10 @@ measure_main() { # SHOT
     text "disabled label Insert code" "$s" 296 $((y + 224)) 145 15 2.1
     text "disabled box text" "$s" 299 $((y + 59)) 100 13 2.1
     # An empty enabled box (Extra OnMouseOver) against an empty disabled one (OnMouseOver).
-    local enabled disabled apart
+    local enabled disabled
     enabled=$(probe flat "$s" 20 $((y + 156)) 200 11)
     disabled=$(probe flat "$s" 20 $((y + 100)) 200 11)
-    apart=$(probe pair "$enabled" "$disabled")
-    check "boxes $enabled / disabled $disabled" "$apart" 1.1
+    check "boxes $enabled / disabled $disabled" "$(probe pair "$enabled" "$disabled")" 1.1
     # Where each control ends: an empty box, the list, the indicators, a button, a frame.
     edge "empty text box" "$s" 16 $((y + 152)) 249 19
     edge "list" "$s" 16 $((y + 24)) 97 21
