@@ -10,12 +10,11 @@
 # takes the scheme's colours, no weaker than the default look's own where it stays grey).
 #   session.sh SESSION colour_schemes_e2e.sh   (debian/tests/control names the session)
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/e2e_lib.sh"
+source "$(dirname "$0")/e2e_lib.sh"
 # Under the sanitizers: whole stacks, so that tests/lsan.supp recognises what GTK's platform
 # theme still holds through Pango when the program ends.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
-probe() { /usr/bin/python3 "$here/contrast_probe.py" "$@"; }
+probe() { /usr/bin/python3 "$E2E_DIR/contrast_probe.py" "$@"; }
 need convert import xdotool
 compgen -G '/usr/lib/*/qt6/plugins/platformthemes/libqgtk3.so' >/dev/null ||
     fail "Qt's GTK 3 platform theme (qt6-gtk-platformtheme) is not installed"
@@ -68,27 +67,16 @@ check() {
 # text NAME SHOT X Y W H [MINIMUM]: contrast of the text in that rectangle; a minimum is given
 # for disabled text.
 text() {
-    local ratio
-    read -r ratio _ <<<"$(probe text "$2" "$3" "$4" "$5" "$6")"
-    check "$1" "$ratio" "${7:-4.5}" "${7:+disabled }text"
-}
-# mark NAME FOCUSED UNFOCUSED X Y W H [PIXELS]: contrast of the focus mark in that rectangle,
-# and that it covers at least PIXELS pixels.
-mark() {
-    local ratio pixels
-    read -r ratio _ _ pixels <<<"$(probe mark "$2" "$3" "$4" "$5" "$6" "$7")"
-    check "$1 focus mark" "$ratio" 3 mark
-    [ -z "${8:-}" ] || check "$1 focus mark pixels" "$pixels" "$8"
+    check "$1" "$(probe text "${@:2:5}" | cut -d' ' -f1)" "${7:-4.5}" "${7:+disabled }text"
 }
 
 # edge NAME SHOT X Y W H [DEPTH]: how plainly the edge of the control in that rectangle
 # stands out from the form. The grey form keeps the specified bevels: there the floor is the
 # default look's own weakest edge, an option button's smoothed rim (1.71:1).
 edge() {
-    local name=$1 ratio minimum=3
+    local minimum=3
     [ "${colours%% *}" != "#c0c0c0" ] || minimum=1.7
-    read -r ratio _ <<<"$(probe edge "$2" "$3" "$4" "$5" "$6" "${7:-3}")"
-    check "edge of $name" "$ratio" "$minimum" edge
+    check "edge of $1" "$(probe edge "${@:2:5}" "${7:-3}" | cut -d' ' -f1)" "$minimum" edge
 }
 
 shoot() { import -window "$1" "$2"; } # the client area, as the program drew it
@@ -131,11 +119,10 @@ measure_main() { # SHOT
     text "disabled label Insert code" "$s" 296 $((y + 224)) 145 15 2.1
     text "disabled box text" "$s" 299 $((y + 59)) 100 13 2.1
     # An empty enabled box (Extra OnMouseOver) against an empty disabled one (OnMouseOver).
-    local enabled disabled apart
+    local enabled disabled
     enabled=$(probe flat "$s" 20 $((y + 156)) 200 11)
     disabled=$(probe flat "$s" 20 $((y + 100)) 200 11)
-    apart=$(probe pair "$enabled" "$disabled")
-    check "boxes $enabled / disabled $disabled" "$apart" 1.1
+    check "boxes $enabled / disabled $disabled" "$(probe pair "$enabled" "$disabled")" 1.1
     # Where each control ends: an empty box, the list, the indicators, a button, a frame.
     edge "empty text box" "$s" 16 $((y + 152)) 249 19
     edge "list" "$s" 16 $((y + 24)) 97 21
@@ -147,19 +134,23 @@ measure_main() { # SHOT
 
 # walk NAME KEYS X Y W H [PIXELS]: sends KEYS and waits for the focus mark of the control
 # they move the focus to, in that rectangle: at least PIXELS (or one) of its pixels changed
-# from the last shot ($previous); the shot is $s-main-NAME-focus.png.
+# from the last shot ($previous); the shot is $s-main-NAME-focus.png (blanks as dashes). Then
+# measures the mark of the control left ($left: NAME X Y W H [PIXELS]) between the two shots:
+# its contrast, and that it covers at least PIXELS pixels.
 walk() {
-    local name=$1 keys=$2 rect=("${@:3:4}") minimum=${7:-1}
+    local name=$1 keys=$2 rect=("${@:3:4}") minimum=${7:-1} shot=$s-main-${1// /-}-focus.png ratio pixels
     # shellcheck disable=SC2086 # the keys are words
     keys $keys
     mark_drawn() {
-        local pixels
-        shoot "$main_window" "$s-main-$name-focus.png" &&
-            read -r _ _ _ pixels <<<"$(probe mark "$s-main-$name-focus.png" "$previous" "${rect[@]}")" &&
+        shoot "$main_window" "$shot" &&
+            read -r _ _ _ pixels <<<"$(probe mark "$shot" "$previous" "${rect[@]}")" &&
             [ "$pixels" -ge "$minimum" ]
     }
     wait_until mark_drawn || fail "$scheme: no focus mark on the $name after $keys (${rect[*]})"
-    previous=$s-main-$name-focus.png
+    read -r ratio _ _ pixels <<<"$(probe mark "$previous" "$shot" "${left[@]:1:4}")"
+    check "${left[0]} focus mark" "$ratio" 3 mark
+    [ -z "${left[5]:-}" ] || check "${left[0]} focus mark pixels" "$pixels" "${left[5]}"
+    previous=$shot left=("$name" "${@:3}")
 }
 
 run_scheme() {
@@ -173,22 +164,17 @@ run_scheme() {
     keys Tab && type_text "example.org"
     keys alt+u Tab && type_text "frame"
     keys alt+n alt+g
-    wait_until ink_shown "$main_window" "$s-main-option-focus.png" 16 $((menu + 344)) 300 20 ||
+    local previous=$s-main-option-button-focus.png left=("option button" 296 $((menu + 144)) 153 17)
+    wait_until ink_shown "$main_window" "$previous" 16 $((menu + 344)) 300 20 ||
         fail "$scheme: no tag in the result panel"
     # The focus walks: option button None, back to the box of the mouse-out statements, back
-    # to its check box, on to Generate, on to Export; the rectangles the marks go in.
-    local option=(296 $((menu + 144)) 153 17) box=(15 $((menu + 239)) 251 21) ring=$((2 * 2 * (249 + 19)))
-    local check=(16 $((menu + 184)) 145 13) button=(8 $((menu + 416)) 105 25)
-    local export=(128 $((menu + 416)) 105 25)
-    local previous=$s-main-option-focus.png
-    walk box shift+Tab "${box[@]}" "$ring" && walk check shift+Tab "${check[@]}" &&
-        walk button "Tab Tab Tab Tab Tab Tab" "${button[@]}" && walk after Tab "${export[@]}"
-    mark "option button" "$s-main-option-focus.png" "$s-main-box-focus.png" "${option[@]}"
-    # A text box's mark goes round it, at least twice its outline: more than a caret.
-    mark "text box" "$s-main-box-focus.png" "$s-main-check-focus.png" "${box[@]}" "$ring"
-    mark "check box" "$s-main-check-focus.png" "$s-main-button-focus.png" "${check[@]}"
-    mark "button" "$s-main-button-focus.png" "$s-main-after-focus.png" "${button[@]}"
-    mv "$s-main-after-focus.png" "$s-main.png"
+    # to its check box, on to Generate, on to Export; the rectangles the marks go in. A text
+    # box's mark goes round it, at least twice its outline: more than a caret.
+    walk "text box" shift+Tab 15 $((menu + 239)) 251 21 $((2 * 2 * (249 + 19)))
+    walk "check box" shift+Tab 16 $((menu + 184)) 145 13
+    walk button "Tab Tab Tab Tab Tab Tab" 8 $((menu + 416)) 105 25
+    walk export Tab 128 $((menu + 416)) 105 25
+    mv "$previous" "$s-main.png"
     measure_main "$s-main.png"
 
     keys alt+r alt+g
@@ -221,8 +207,5 @@ for scheme in default adwaita-dark breeze-dark hc-black-on-white hc-white-on-bla
     run_scheme "$scheme"
 done
 printf '%s\n' "${report[@]}" "" "${summary[@]}"
-if [ ${#failures[@]} -gt 0 ]; then
-    printf 'LOW: %s\n' "${failures[@]}" >&2
-    fail "${#failures[@]} measurements below their goals"
-fi
+[ ${#failures[@]} -eq 0 ] || fail "${#failures[@]} measurements below their goals:$(printf '\n  LOW: %s' "${failures[@]}")"
 echo "e2e colour schemes: all checks passed"

@@ -95,8 +95,7 @@ def edge(args):
 
 def mark(args):
     focused, unfocused = Picture(args[0]), Picture(args[1])
-    points = focused.rect(*map(int, args[2:6]))
-    changed = {p for p in points if focused.at(*p) != unfocused.at(*p)}
+    changed = {p for p in focused.rect(*map(int, args[2:6])) if focused.at(*p) != unfocused.at(*p)}
     ink = most_common([focused.at(*p) for p in changed]) if changed else None
     borders = collections.Counter(
         focused.at(nx, ny) for x, y in changed if focused.at(x, y) == ink

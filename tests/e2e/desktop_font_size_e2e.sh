@@ -15,10 +15,11 @@ make_work_dir
 need import compare /usr/bin/python3
 
 # Shoots both windows as $1-main.png and $1-about.png, on a KDE desktop whose kdeglobals
-# ($work/$1) holds the font at $2 points, or no font; their sizes in main and about. (Not in a
-# subshell, whose failure would go unseen.)
+# ($work/$1) holds the font at $2 points, or no font; their sizes in main and about, and
+# together in sizes[$1]. (Not in a subshell, whose failure would go unseen.)
+declare -A sizes
 shoot_both() {
-    local name=$1 window
+    local name=$1
     mkdir -p "$work/$name"
     printf '%s\n' '[General]' ${2:+"font=DejaVu Sans,$2,-1,5,50,0,0,0,0,0"} >"$work/$name/kdeglobals"
     XDG_CONFIG_HOME=$work/$name start_app
@@ -32,13 +33,13 @@ shoot_both() {
     }
     wait_until list_focused || fail "$1: the main window was not drawn with the focus in the protocol list"
     open_about
-    window=$about
     # The banner is drawn once the window is mapped; wait until the shot holds it.
     local shot=$shots/$name-about.png
-    banner_drawn() { import -window "$window" "$shot" &&
+    banner_drawn() { import -window "$about" "$shot" &&
         [ "$(commonest "$shot" 10 10 1 1)" != "$(commonest "$shot" 10 430 1 1)" ]; }
     wait_until banner_drawn || fail "$1: the About window was not drawn"
-    about=$(size_of "$window")
+    about=$(size_of "$about")
+    sizes[$name]="$main and $about"
     close_about_and_quit "$1"
 }
 
@@ -50,36 +51,33 @@ export XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5
 # desktop and warns when it finds none.
 export QT_LOGGING_RULES=qt.qpa.services.warning=false
 
-same_picture() { # A B WHAT
-    local differing
-    # ImageMagick 6 prints the count alone, 7 adds the share in brackets: "0 (0)".
-    differing=$(compare -metric AE "$1" "$2" null: 2>&1) || true
-    [ "${differing%% *}" = 0 ] || fail "$3: $differing pixels differ between $(basename "$1") and $(basename "$2")"
+# Both windows shot as $2 are those shot as $1, in size and pixel for pixel; $3 says when.
+same_windows() { # A B WHEN
+    [ "${sizes[$2]}" = "${sizes[$1]}" ] || fail "$3 the windows are ${sizes[$2]}, not ${sizes[$1]} as $1"
+    local window differing
+    for window in main about; do
+        # ImageMagick 6 prints the count alone, 7 adds the share in brackets: "0 (0)".
+        differing=$(compare -metric AE "$shots/$1-$window.png" "$shots/$2-$window.png" null: 2>&1) || true
+        [ "${differing%% *}" = 0 ] || fail "$3: $differing pixels differ between $1-$window.png and $2-$window.png"
+    done
 }
 
 shoot_both plain
-plain_main=$main plain_about=$about
 
 # At KDE's default size nothing changes.
 shoot_both kde-10pt 10
-[ "$main $about" = "$plain_main $plain_about" ] || fail "at 10 points the windows are $main and $about, not $plain_main and $plain_about"
-same_picture "$shots/plain-main.png" "$shots/kde-10pt-main.png" "main window at 10 points"
-same_picture "$shots/plain-about.png" "$shots/kde-10pt-about.png" "About window at 10 points"
+same_windows plain kde-10pt "at 10 points"
 
 # At 1.6 times the default the windows are those of a 1.6 scale factor.
 QT_SCALE_FACTOR=1.6 shoot_both scale-1.6
-scaled_main=$main scaled_about=$about
 shoot_both kde-16pt 16
-[ "$main $about" = "$scaled_main $scaled_about" ] ||
-    fail "at 16 points the windows are $main and $about, not $scaled_main and $scaled_about as at scale 1.6"
+same_windows scale-1.6 kde-16pt "at 16 points"
 # In proportion: 1.6 times the client areas (465 wide; About 400 x 442).
 [ "${main%x*}" = 744 ] || fail "at 16 points the main window is $main, not 744 wide"
 [ "$about" = 640x707 ] || [ "$about" = 640x708 ] || fail "at 16 points the About window is $about, not 640x707"
-same_picture "$shots/scale-1.6-main.png" "$shots/kde-16pt-main.png" "main window at 16 points"
-same_picture "$shots/scale-1.6-about.png" "$shots/kde-16pt-about.png" "About window at 16 points"
 # A scale factor of the user's own stays, and the desktop's text size adds to it: 1.25 x 1.6.
 QT_SCALE_FACTOR=1.25 XDG_CONFIG_HOME=$work/kde-16pt start_app
 user_scaled=$(size_of "$main_window")
 [ "${user_scaled%x*}" = 930 ] || fail "at 16 points and a scale factor of 1.25 the main window is $user_scaled, not 930 wide"
 quit_by_key
-echo "e2e desktop font size: all checks passed ($plain_main -> $main, $plain_about -> $about)"
+echo "e2e desktop font size: all checks passed (${sizes[plain]} -> ${sizes[kde-16pt]})"
