@@ -71,7 +71,7 @@ text() {
 }
 
 # edge NAME SHOT X Y W H [DEPTH]: how plainly the edge of the control in that rectangle
-# stands out from the form. The grey form keeps the specified bevels: there the floor is the
+# stands out from the form. The grey form keeps its fixed bevels: there the floor is the
 # default look's own weakest edge, an option button's smoothed rim (1.71:1).
 edge() {
     local minimum=3

@@ -287,7 +287,7 @@ private slots:
     }
 
     // Where the form follows the scheme, where a box, an indicator, a button or a frame ends
-    // is seen at 3:1. The grey form keeps the bevels of its specified look, lit side white on
+    // is seen at 3:1. The grey form keeps the bevels of its fixed look, lit side white on
     // grey (1.8:1), and a light scheme draws no edge weaker than the default look's weakest.
     void theEdgesOfEveryControlAreSeenUnderEachScheme_data() {
         everyTextOfTheFormReadsUnderEachScheme_data();
