@@ -7,7 +7,6 @@
 #   debian_package_test.sh SOURCE_DIR VERSION RELEASE_DATE   (the project's, from CMake)
 # QUORVEL_PACKAGES_DIR moves build/packages, as it does for build_packages.sh.
 set -euo pipefail
-source_dir=$(cd "$1" && pwd)
 project_version=$2
 release_date=$3
 # shellcheck source=tests/package/package_lib.sh
@@ -84,7 +83,7 @@ expected=$({ installed_files | sed 's|^|usr/|'; printf '%s\n' "${debian_files[@]
 [ "$in_package" = "$expected" ] || fail "the package holds other files: $in_package"
 dpkg-deb -x "$deb" "$work/unpacked"
 doc="$work/unpacked/usr/share/doc/quorvel"
-check_readme "$source_dir" "$project_version" "$doc/readme.txt"
+check_readme "$project_version" "$doc/readme.txt"
 cmp "$doc/copyright" "$source_dir/debian/copyright" || fail "the copyright is not debian/copyright"
 zcat "$doc/changelog.gz" | cmp - "$source_dir/NEWS" || fail "the upstream changelog is not NEWS"
 zcat "$doc/changelog.Debian.gz" | head -n 1 | grep -qF "quorvel ($version)" ||

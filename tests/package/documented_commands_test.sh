@@ -11,7 +11,6 @@
 # CMake's "-- " and "[ N%]") or ends successfully, and is then ended with all it started.
 #   documented_commands_test.sh SOURCE_DIR [SECONDS_PER_COMMAND]
 set -euo pipefail
-source_dir=$(cd "$1" && pwd)
 deadline=${2:-240}
 # shellcheck source=tests/package/package_lib.sh
 . "$(dirname "$0")/package_lib.sh"
@@ -109,7 +108,7 @@ failed=()
 for i in "${!commands[@]}"; do
     clone="$work/clone-$i"
     git clone -q --shared "$source_dir" "$clone"
-    copy_source "$source_dir" "$clone"
+    copy_source "$clone"
     try_command "$clone" "${commands[$i]}" || failed+=("${commands[$i]}")
     rm -rf "$clone" "$clone".*
 done

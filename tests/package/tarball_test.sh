@@ -17,7 +17,7 @@ step() {
 }
 
 mkdir "$work/empty"
-tar -xf "$("$1/packaging/make_orig_tarball.sh" HEAD "$work")" -C "$work/empty"
+tar -xf "$("$source_dir/packaging/make_orig_tarball.sh" HEAD "$work")" -C "$work/empty"
 cd "$work/empty"/quorvel-*
 [ ! -e debian ] || fail "the tarball holds debian/"
 export GIT_DIR="$work/no-git"
