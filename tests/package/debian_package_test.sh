@@ -65,10 +65,9 @@ done
 grep -qE '^smoke +PASS( |$)' "$summary" || fail "the smoke test did not pass"
 
 echo "# the package's fields and dependencies"
-field() { dpkg-deb -f "$deb" "$1"; }
-[ "$(field Package)" = quorvel ] || fail "package name $(field Package)"
-[ "$(field Version)" = "$version" ] || fail "package version $(field Version), expected $version"
-depends=$(field Depends)
+package=$(dpkg-deb -W --showformat="\${Package} \${Version}" "$deb")
+[ "$package" = "quorvel $version" ] || fail "the package is $package, expected quorvel $version"
+depends=$(dpkg-deb -f "$deb" Depends)
 for needed in 'libqt6widgets6[^,]*' 'libqt6gui6[^,]*' 'libqt6core6[^,]*' 'libc6 [^,]*' 'libstdc\+\+6 [^,]*' \
     'libxcb1[^,]*' fonts-dejavu-core fonts-dejavu-extra; do
     grep -qE "(^|, )$needed(,|$)" <<<"$depends" || fail "the package does not depend on $needed: $depends"
