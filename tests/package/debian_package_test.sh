@@ -16,11 +16,9 @@ codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 [ -n "$codename" ] || fail "/etc/os-release names no release"
 dir="${QUORVEL_PACKAGES_DIR:-$source_dir/build/packages}/$codename"
 version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
-[ "${version%-*}" = "$project_version" ] ||
-    fail "upstream version ${version%-*}, CMakeLists.txt says $project_version"
 changelog_date=$(date -u +%F -d "$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Date)")
-[ "$changelog_date" = "$release_date" ] ||
-    fail "debian/changelog's date $changelog_date is not the release's, $release_date"
+[ "${version%-*} $changelog_date" = "$project_version $release_date" ] ||
+    fail "debian/changelog has upstream version ${version%-*} of $changelog_date, the release is $project_version of $release_date"
 arch=$(dpkg --print-architecture)
 orig="quorvel_${version%-*}.orig.tar.xz"
 changes="$dir/quorvel_${version}_$arch.changes"
