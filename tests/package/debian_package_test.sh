@@ -95,14 +95,13 @@ grep -q "usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug\$" <(dpkg-d
 echo "# hardening-check on the packaged program"
 report=$(hardening-check "$work/unpacked/usr/bin/quorvel" || true)
 echo "$report"
-# What Debian's hardening flags give on every release must be there.
-for protection in 'Position Independent Executable' 'Stack protected' 'Read-only relocations' \
-    'Immediate binding'; do
-    grep -q "^ $protection: yes\$" <<<"$report" || fail "hardening-check: $protection is not yes"
+# What Debian's hardening flags give on every release must be there. The fortified functions:
+# yes (some calls fortified, where others' sizes are known only at run time), or none called
+# that the compiler could check (only memcpy and its kind).
+for protection in 'Position Independent Executable: yes' 'Stack protected: yes' \
+    'Read-only relocations: yes' 'Immediate binding: yes' \
+    'Fortify Source functions: (yes|yes \(some protected functions found\)|no, only unprotected functions found!)'; do
+    grep -qE "^ $protection\$" <<<"$report" || fail "hardening-check does not say $protection"
 done
-# The fortified functions: yes (some calls fortified, where others' sizes are known only at
-# run time), or none called that the compiler could check (only memcpy and its kind).
-grep -qE '^ Fortify Source functions: (yes|yes \(some protected functions found\)|no, only unprotected functions found!)$' <<<"$report" ||
-    fail "hardening-check: Fortify Source functions"
 echo "package: ${deb##*/}, depends: $depends"
 echo "debian package test: all checks passed"
