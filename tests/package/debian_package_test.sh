@@ -7,7 +7,6 @@
 #   debian_package_test.sh SOURCE_DIR VERSION RELEASE_DATE   (the project's, from CMake)
 # QUORVEL_PACKAGES_DIR moves build/packages, as it does for build_packages.sh.
 set -euo pipefail
-source_dir=$(cd "$1" && pwd)
 project_version=$2
 release_date=$3
 # shellcheck source=tests/package/package_lib.sh
@@ -17,11 +16,9 @@ codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 [ -n "$codename" ] || fail "/etc/os-release names no release"
 dir="${QUORVEL_PACKAGES_DIR:-$source_dir/build/packages}/$codename"
 version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
-[ "${version%-*}" = "$project_version" ] ||
-    fail "upstream version ${version%-*}, CMakeLists.txt says $project_version"
 changelog_date=$(date -u +%F -d "$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Date)")
-[ "$changelog_date" = "$release_date" ] ||
-    fail "debian/changelog's date $changelog_date is not the release's, $release_date"
+[ "${version%-*} $changelog_date" = "$project_version $release_date" ] ||
+    fail "debian/changelog has upstream version ${version%-*} of $changelog_date, the release is $project_version of $release_date"
 arch=$(dpkg --print-architecture)
 orig="quorvel_${version%-*}.orig.tar.xz"
 changes="$dir/quorvel_${version}_$arch.changes"
@@ -66,10 +63,9 @@ done
 grep -qE '^smoke +PASS( |$)' "$summary" || fail "the smoke test did not pass"
 
 echo "# the package's fields and dependencies"
-field() { dpkg-deb -f "$deb" "$1"; }
-[ "$(field Package)" = quorvel ] || fail "package name $(field Package)"
-[ "$(field Version)" = "$version" ] || fail "package version $(field Version), expected $version"
-depends=$(field Depends)
+package=$(dpkg-deb -W --showformat="\${Package} \${Version}" "$deb")
+[ "$package" = "quorvel $version" ] || fail "the package is $package, expected quorvel $version"
+depends=$(dpkg-deb -f "$deb" Depends)
 for needed in 'libqt6widgets6[^,]*' 'libqt6gui6[^,]*' 'libqt6core6[^,]*' 'libc6 [^,]*' 'libstdc\+\+6 [^,]*' \
     'libxcb1[^,]*' fonts-dejavu-core fonts-dejavu-extra; do
     grep -qE "(^|, )$needed(,|$)" <<<"$depends" || fail "the package does not depend on $needed: $depends"
@@ -84,7 +80,7 @@ expected=$({ installed_files | sed 's|^|usr/|'; printf '%s\n' "${debian_files[@]
 [ "$in_package" = "$expected" ] || fail "the package holds other files: $in_package"
 dpkg-deb -x "$deb" "$work/unpacked"
 doc="$work/unpacked/usr/share/doc/quorvel"
-check_readme "$source_dir" "$project_version" "$doc/readme.txt"
+check_readme "$project_version" "$doc/readme.txt"
 cmp "$doc/copyright" "$source_dir/debian/copyright" || fail "the copyright is not debian/copyright"
 zcat "$doc/changelog.gz" | cmp - "$source_dir/NEWS" || fail "the upstream changelog is not NEWS"
 zcat "$doc/changelog.Debian.gz" | head -n 1 | grep -qF "quorvel ($version)" ||
@@ -99,14 +95,13 @@ grep -q "usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug\$" <(dpkg-d
 echo "# hardening-check on the packaged program"
 report=$(hardening-check "$work/unpacked/usr/bin/quorvel" || true)
 echo "$report"
-# What Debian's hardening flags give on every release must be there.
-for protection in 'Position Independent Executable' 'Stack protected' 'Read-only relocations' \
-    'Immediate binding'; do
-    grep -q "^ $protection: yes\$" <<<"$report" || fail "hardening-check: $protection is not yes"
+# What Debian's hardening flags give on every release must be there. The fortified functions:
+# yes (some calls fortified, where others' sizes are known only at run time), or none called
+# that the compiler could check (only memcpy and its kind).
+for protection in 'Position Independent Executable: yes' 'Stack protected: yes' \
+    'Read-only relocations: yes' 'Immediate binding: yes' \
+    'Fortify Source functions: (yes|yes \(some protected functions found\)|no, only unprotected functions found!)'; do
+    grep -qE "^ $protection\$" <<<"$report" || fail "hardening-check does not say $protection"
 done
-# The fortified functions: yes (some calls fortified, where others' sizes are known only at
-# run time), or none called that the compiler could check (only memcpy and its kind).
-grep -qE '^ Fortify Source functions: (yes|yes \(some protected functions found\)|no, only unprotected functions found!)$' <<<"$report" ||
-    fail "hardening-check: Fortify Source functions"
 echo "package: ${deb##*/}, depends: $depends"
 echo "debian package test: all checks passed"

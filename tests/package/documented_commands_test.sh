@@ -11,12 +11,10 @@
 # CMake's "-- " and "[ N%]") or ends successfully, and is then ended with all it started.
 #   documented_commands_test.sh SOURCE_DIR [SECONDS_PER_COMMAND]
 set -euo pipefail
-source_dir=$(cd "$1" && pwd)
 deadline=${2:-240}
 # shellcheck source=tests/package/package_lib.sh
 . "$(dirname "$0")/package_lib.sh"
-runner_pid=""
-trap '[ -z "$runner_pid" ] || stop_command "$runner_pid"; rm -rf "$work"' EXIT
+trap '[ -z "${runner_pid:-}" ] || stop_command "$runner_pid"; rm -rf "$work"' EXIT
 need_tools git unshare setpriv xvfb-run
 git -C "$source_dir" rev-parse --verify -q HEAD >/dev/null || fail "$source_dir is not a git checkout"
 [ "$(id -u)" -eq 0 ] || fail "run as root: each command runs in a PID namespace of its own, so that it leaves nothing behind"
@@ -32,8 +30,7 @@ commands_of() {
     awk -v want='^([A-Z_][A-Z0-9_]*=[^ ]* +)*([.]/quorvel[.]sh|ctest|cmake|(bench|tests|tools|packaging)/)' '
         FNR == 1 { fenced = 0; joined = "" }
         /^```/ { fenced = !fenced; shell = $0 ~ /^```(|sh|bash|shell|console)$/; next }
-        fenced && !shell { next }
-        fenced || /^    / {
+        fenced ? shell : /^    / {
             line = $0
             sub(/^ +/, "", line)
             if (joined != "") { line = joined " " line; joined = "" }
@@ -109,7 +106,7 @@ failed=()
 for i in "${!commands[@]}"; do
     clone="$work/clone-$i"
     git clone -q --shared "$source_dir" "$clone"
-    copy_source "$source_dir" "$clone"
+    copy_source "$clone"
     try_command "$clone" "${commands[$i]}" || failed+=("${commands[$i]}")
     rm -rf "$clone" "$clone".*
 done

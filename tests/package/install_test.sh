@@ -7,7 +7,6 @@
 # metainfo, the manual page and the users' readme.
 #   install_test.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
-source_dir=$1
 build=$2
 # shellcheck source=tests/package/package_lib.sh
 . "$(dirname "$0")/package_lib.sh"
@@ -43,5 +42,5 @@ for word in NAME SYNOPSIS --help --version 'EXIT STATUS' KEYBOARD FILES 'SEE ALS
 done
 
 echo "# the readme that the About window points to is the users' one"
-check_readme "$source_dir" "$version" "$prefix/share/doc/quorvel/readme.txt"
+check_readme "$version" "$prefix/share/doc/quorvel/readme.txt"
 echo "install test: all checks passed"

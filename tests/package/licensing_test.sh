@@ -6,7 +6,6 @@
 # texts in LICENSES/ are the ones Debian ships.
 #   licensing_test.sh SOURCE_DIR
 set -euo pipefail
-source_dir=$(cd "$1" && pwd)
 # shellcheck source=tests/package/package_lib.sh
 . "$(dirname "$0")/package_lib.sh"
 need_tools reuse
@@ -14,7 +13,7 @@ need_tools reuse
 # The source's own files only; outside a git checkout, all but the build folders.
 mkdir "$work/source"
 if git -C "$source_dir" rev-parse --verify -q HEAD >/dev/null 2>&1; then
-    copy_source "$source_dir" "$work/source"
+    copy_source "$work/source"
 else
     tar -C "$source_dir" --exclude=./build --exclude='./build-*' --exclude=./tests/e2e/artifacts \
         --exclude=./.cache -cf - . | tar -C "$work/source" -xf -

@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 #
-# What the package tier's scripts share, sourced by each: failing, the tools needed, the work
-# folder (removed at the end, also when ctest ends the script), the source's own files, the
-# files `cmake --install` puts under the prefix, the users' readme.
+# What the package tier's scripts share, sourced by each: the source folder (their first
+# argument), failing, the tools needed, the work folder (removed at the end, also when ctest
+# ends the script), the source's own files, what `cmake --install` installs, the users' readme.
+source_dir=$(cd "$1" && pwd)
 fail() { echo "FAIL: $*" >&2; exit 1; }
 need_tools() {
     local tool
@@ -14,10 +15,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 trap 'exit 1' INT TERM
 
-# Copies the source's own files from $1 into folder $2, not what builds and tests leave beside
-# them: what git tracks, with its uncommitted changes, and the new files it does not ignore.
+# Copies the source's own files into folder $1, not what builds and tests leave beside them:
+# what git tracks, with its uncommitted changes, and the new files it does not ignore.
 copy_source() {
-    (cd "$1" && git ls-files -z -co --exclude-standard | tar --null -T - -cf -) | tar -C "$2" -xf -
+    (cd "$source_dir" && git ls-files -z -co --exclude-standard | tar --null -T - -cf -) | tar -C "$1" -xf -
 }
 
 installed_files() {
@@ -27,8 +28,8 @@ installed_files() {
         share/icons/hicolor/scalable/apps/quorvel.svg share/doc/quorvel/readme.txt
 }
 
-# Fails unless file $3 is packaging/readme.txt.in of source $1 for version $2.
+# Fails unless file $2 is the source's packaging/readme.txt.in for version $1.
 check_readme() {
-    sed "s/@PROJECT_VERSION@/$2/" "$1/packaging/readme.txt.in" | cmp - "$3" ||
-        fail "$3 is not packaging/readme.txt.in for version $2"
+    sed "s/@PROJECT_VERSION@/$1/" "$source_dir/packaging/readme.txt.in" | cmp - "$2" ||
+        fail "$2 is not packaging/readme.txt.in for version $1"
 }

@@ -11,9 +11,8 @@
 # locales-all and the build dependencies installed:
 #   tests/package/reproducible.sh
 set -euo pipefail
-source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 # shellcheck source=tests/package/package_lib.sh
-. "$source_dir/tests/package/package_lib.sh"
+. "$(dirname "$0")/package_lib.sh" "$(dirname "$0")/../.."
 need_tools reprotest faketime disorderfs dpkg-buildpackage
 release=$(. /etc/os-release && echo "$VERSION_CODENAME")
 dsc=$(ls "${QUORVEL_PACKAGES_DIR:-$source_dir/build/packages}/$release"/quorvel_*.dsc) ||

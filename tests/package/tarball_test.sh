@@ -16,8 +16,7 @@ step() {
     "${@:3}" >"$work/$1.log" 2>&1 || { tail -n 40 "$work/$1.log" >&2; fail "$2 failed"; }
 }
 
-mkdir "$work/empty"
-tar -xf "$("$1/packaging/make_orig_tarball.sh" HEAD "$work")" -C "$work/empty"
+tar -xf "$("$source_dir/packaging/make_orig_tarball.sh" HEAD "$work")" -C "$work" --one-top-level=empty
 cd "$work/empty"/quorvel-*
 [ ! -e debian ] || fail "the tarball holds debian/"
 export GIT_DIR="$work/no-git"
