@@ -89,7 +89,8 @@ zcat "$doc/changelog.Debian.gz" | head -n 1 | grep -qF "quorvel ($version)" ||
 echo "# the -dbgsym package holds the program's debug information"
 build_id=$(readelf -n "$work/unpacked/usr/bin/quorvel" | sed -n 's/.*Build ID: *//p')
 [ -n "$build_id" ] || fail "the program has no build id"
-grep -q "usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug\$" <(dpkg-deb -c "$dbgsym") ||
+# (grep reads the whole list: -q would end dpkg-deb's tar early, and it would say so.)
+grep "usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug\$" <(dpkg-deb -c "$dbgsym") >/dev/null ||
     fail "the -dbgsym package has no debug file for build id $build_id"
 
 echo "# hardening-check on the packaged program"
