@@ -183,7 +183,7 @@ start_compositor() {
     export QUORVEL_COMPOSITOR_PID=${groups[-1]}
     session_started() {
         [ "$session" != gnome-shell ] || gnome_shell_environment "$socket" || true
-        [ -f "$work/session.env" ] || ! kill -0 "$QUORVEL_COMPOSITOR_PID" 2>/dev/null
+        [ -f "$work/session.env" ] || has_ended "$QUORVEL_COMPOSITOR_PID"
     }
     wait_until session_started && [ -f "$work/session.env" ] ||
         fail "$session did not start its session: $(tail -n 20 "$work/compositor.log")"
@@ -205,7 +205,7 @@ start_compositor() {
     # Headless mutter's seat has no keyboard of its own; GNOME's remote desktop gives it one.
     if [ "$session" = gnome-shell ]; then
         start_group "$work/keyboard.out" /usr/bin/python3 "$here/mutter_keyboard.py"
-        keyboard_ready() { grep -qx ready "$work/keyboard.out" || ! kill -0 "${groups[-1]}" 2>/dev/null; }
+        keyboard_ready() { grep -qx ready "$work/keyboard.out" || has_ended "${groups[-1]}"; }
         wait_until keyboard_ready && grep -qx ready "$work/keyboard.out" ||
             fail "no remote-desktop keyboard for mutter: $(cat "$work/keyboard.out")"
         gnome_shell_after_start "$work/compositor.log"
@@ -255,8 +255,7 @@ end_session() {
     if bus=$(cat "$work/bus.pid" 2>/dev/null); then
         # shellcheck disable=SC2046 # (some may have ended meanwhile; none is no fault either)
         kill -KILL $(bus_services "$bus") 2>/dev/null || true
-        bus_services_ended() { [ -z "$(bus_services "$bus")" ]; }
-        wait_until bus_services_ended
+        wait_until output_is "" bus_services "$bus"
     fi
     rm -rf "$work"
 }
