@@ -240,14 +240,12 @@ moved_by_extents() {
 # and top; empty while the window manager has not framed the window yet.
 outer_position() { moved_by_extents "$1" _NET_FRAME_EXTENTS -1; }
 
+# The window that window $1 is a child of.
+parent_of() { xwininfo -id "$1" -tree | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p'; }
 # Where a frame drawn by a client of its own (mutter 48's frames client, a GTK window that
 # the program's window sits in) shows its top-left corner, as "x,y": the frame window's
 # position plus its invisible borders (_GTK_FRAME_EXTENTS). Empty for other frames.
-gtk_frame_corner() {
-    local parent
-    parent=$(xwininfo -id "$1" -tree 2>/dev/null | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
-    [ -z "$parent" ] || moved_by_extents "$parent" _GTK_FRAME_EXTENTS 1
-}
+gtk_frame_corner() { moved_by_extents "$(parent_of "$1" 2>/dev/null)" _GTK_FRAME_EXTENTS 1; }
 
 # Window $1's outer corner is at $2, as the window manager tells it (_NET_FRAME_EXTENTS) and,
 # where the frame is a client's GTK window, as that frame is drawn.
