@@ -293,12 +293,10 @@ close_by_key() {
     wait_window_gone "$window_pid" "$2" || fail "${3:+$3: }$1 did not close \"$2\""
     wait_focus "$main_window" || fail "${3:+$3: }the main window did not get the focus back from \"$2\""
 }
-# Alt+X ends the program with status 0.
 quit_by_key() {
     keys alt+x
     expect_exit_status 0
 }
-# Closes About with Return and quits.
 close_about_and_quit() {
     close_by_key Return "About Quorvel" "$1"
     quit_by_key
