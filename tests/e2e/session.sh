@@ -168,7 +168,6 @@ start_compositor() {
         sway)
             printf 'xwayland enable\nexec %s\n' "$work/session" >"$work/sway.config"
             compositor=(sway --config "$work/sway.config") ;;
-        *) fail "unknown session $session" ;;
     esac
     need "${compositor[0]}" xdotool
     # wlroots' compositors without a screen, input devices or a GPU.
