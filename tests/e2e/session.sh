@@ -186,11 +186,10 @@ start_compositor() {
     }
     wait_until session_started && [ -f "$work/session.env" ] ||
         fail "$session did not start its session: $(tail -n 20 "$work/compositor.log")"
-    local name value
-    for name in DISPLAY WAYLAND_DISPLAY XAUTHORITY SWAYSOCK; do
-        value=$(sed -n "s/^$name=//p" "$work/session.env" | head -n 1)
-        if [ -n "$value" ]; then export "$name=$value"; else unset "$name"; fi
-    done
+    local setting
+    unset DISPLAY WAYLAND_DISPLAY XAUTHORITY SWAYSOCK
+    while IFS= read -r setting; do declare -gx "$setting"; done \
+        < <(grep -E '^(DISPLAY|WAYLAND_DISPLAY|XAUTHORITY|SWAYSOCK)=' "$work/session.env")
     [ -n "${DISPLAY:-}" ] || fail "$session gave its programs no X display"
     [ -n "${WAYLAND_DISPLAY:-}" ] || fail "$session gave its programs no Wayland display"
     # Xwayland may start on the first X11 client; the compositor is its window manager.
