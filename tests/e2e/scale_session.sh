@@ -69,19 +69,17 @@ scale_gnome_monitor() {
 }
 
 # Plasma's settings as its display settings leave them at a scale, with "Legacy applications
-# (X11): apply scaling themselves": the output's scale (kwinoutputconfig.json), X11 programs
-# scaling themselves (kwinrc, after the lines in $1) and their font DPI (kcmfonts).
+# (X11): apply scaling themselves": the output's scale and size $2 (kwinoutputconfig.json), X11
+# programs scaling themselves (kwinrc, after the lines in $1) and their font DPI (kcmfonts).
 write_plasma_settings() {
     printf '[Xwayland]\n%b' "$1" >"$XDG_CONFIG_HOME/kwinrc"
     [ -n "${QUORVEL_DESKTOP_SCALE:-}" ] || return 0
-    local size
-    size=$(scaled_size 1280x1024)
     printf 'XwaylandClientsScale=true\n' >>"$XDG_CONFIG_HOME/kwinrc"
     printf '[{"name": "outputs", "data": [{"connectorName": "Virtual-0", "scale": %s,
         "mode": {"width": %d, "height": %d, "refreshRate": 60000}}]},
       {"name": "setups", "data": [{"lidClosed": false, "outputs": [{"enabled": true,
         "outputIndex": 0, "position": {"x": 0, "y": 0}, "priority": 0}]}]}]\n' \
-        "$QUORVEL_DESKTOP_SCALE" "${size%x*}" "${size#*x}" >"$XDG_CONFIG_HOME/kwinoutputconfig.json"
+        "$QUORVEL_DESKTOP_SCALE" "${2%x*}" "${2#*x}" >"$XDG_CONFIG_HOME/kwinoutputconfig.json"
     printf '[General]\nforceFontDPIWayland=%d\n' "$(times_96)" >"$XDG_CONFIG_HOME/kcmfonts"
 }
 times_96() { awk -v s="$QUORVEL_DESKTOP_SCALE" 'BEGIN { printf "%d", 96 * s }'; }

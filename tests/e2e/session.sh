@@ -161,7 +161,7 @@ start_compositor() {
             # kwin 6.7 asks the user before it takes keys from Xwayland's XTEST (a window
             # "Remote control requested"); the answer "Always allow for legacy applications".
             mkdir -p "$XDG_CONFIG_HOME"
-            write_plasma_settings 'XwaylandEisNoPrompt=true\n'
+            write_plasma_settings 'XwaylandEisNoPrompt=true\n' "${screen%x*}"
             compositor=(kwin_wayland --virtual --xwayland --width "${screen%%x*}" --height "$(cut -dx -f2 <<<"$screen")"
                 --socket "$socket" --exit-with-session "$work/session") ;;
         labwc) compositor=(labwc --startup "$work/session") ;;
