@@ -100,15 +100,13 @@ finish_plasma() {
 start_xfce_settings() {
     need xfsettingsd xfconf-query
     export QUORVEL_X11_SCALE=${QUORVEL_DESKTOP_SCALE:-1}
-    local dpi=""
     if fractional_scale; then
-        dpi=$(times_96)
-        xfconf-query -c xsettings -p /Xft/DPI -n -t int -s "$dpi"
+        xfconf-query -c xsettings -p /Xft/DPI -n -t int -s "$(times_96)"
     elif [ -n "${QUORVEL_DESKTOP_SCALE:-}" ]; then
         xfconf-query -c xsettings -p /Gdk/WindowScalingFactor -n -t int -s "$QUORVEL_DESKTOP_SCALE"
     fi
     start_group "$work/xfsettingsd.log" xfsettingsd --no-daemon
     resources_written() { timeout 5 xprop -root RESOURCE_MANAGER 2>/dev/null | grep -q 'Xft\.rgba'; }
     wait_until resources_written || fail "xfsettingsd wrote no X resources: $(tail -n 10 "$work/xfsettingsd.log")"
-    [ -z "$dpi" ] || expect_xft_dpi "$dpi"
+    ! fractional_scale || expect_xft_dpi "$(times_96)"
 }
