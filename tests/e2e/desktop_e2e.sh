@@ -33,12 +33,11 @@ close_window() {
         *) wmctrl -i -c "$1" ;;
     esac
 }
-client_position_is() { [ "$(client_position "$1")" = "$2" ]; }
 # Window $1's corner is at $2 where the desktop places windows where asked.
 expect_corner() {
     case $placed in
         frame) expect_outer_position "$@" ;;
-        client) wait_until client_position_is "$1" "$2" ||
+        client) wait_until output_is "$2" client_position "$1" ||
             fail "$3: client area at $(client_position "$1"), expected $2" ;;
         centred) echo "  $3 placed by $wm, at $(client_position "$1")" ;;
     esac
@@ -58,14 +57,13 @@ seat_capabilities() {
         sed -n 's/.*wl_seat[#@][0-9]*\.capabilities(\([0-9]*\)).*/\1/p' | head -n 1
 }
 wayland_clipboard() { timeout "${CLIPBOARD_READ_SECONDS:-10}" wl-paste --no-newline 2>&1; }
-wayland_clipboard_is() { [ "$(wayland_clipboard)" = "$1" ]; }
 
 # On Wayland a Wayland program reads the export too: by the compositor's data-control protocol
 # (wlroots') or through the seat's keyboard (session.sh gives headless mutter's seat one).
 expect_wayland_clipboard() {
     [ -n "${WAYLAND_DISPLAY:-}" ] || return 0
     need wl-paste
-    wait_until wayland_clipboard_is "$1" ||
+    wait_until output_is "$1" wayland_clipboard ||
         fail "$wm: wl-paste read <$(wayland_clipboard)>, expected <$1> (seat capabilities: $(seat_capabilities))"
     echo "  $wm: the export read by wl-paste (Wayland) as by xclip (X11)"
 }

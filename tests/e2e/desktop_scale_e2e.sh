@@ -96,8 +96,7 @@ expect_corner "$main_window" 283 188 "$name: main window, its frame drawn"
 
 echo "# $name: the About window"
 open_about
-about_sized() { [ "$(size_of "$about")" = "$about_size" ]; }
-wait_until about_sized || fail "$name: the About window is $(size_of "$about"), expected $about_size"
+wait_until output_is "$about_size" size_of "$about" || fail "$name: the About window is $(size_of "$about"), expected $about_size"
 [ "$(expect_fixed_size "$about")" = "${about_size/x/ by }" ] || fail "$name: About's size hints"
 expect_no_min_max "$about"
 expect_corner "$about" 135 49 "$name: About window"

@@ -34,6 +34,11 @@ need() {
     for tool; do command -v "$tool" >/dev/null || fail "$tool is not installed"; done
 }
 
+# True when COMMAND... (from $2 on) prints exactly $1: what a wait waits for.
+output_is() { [ "$("${@:2}")" = "$1" ]; }
+# True when process $1 has ended.
+has_ended() { ! kill -0 "$1" 2>/dev/null; }
+
 # Runs COMMAND... every 50 ms until it succeeds, or gives up after $DEADLINE s saying what for.
 wait_until() {
     local deadline=$((SECONDS + DEADLINE))
@@ -82,11 +87,10 @@ windows_titled() {
     return 0
 }
 has_window() { [ -n "$(windows_titled "$1" "$2")" ]; }
-has_no_window() { [ -z "$(windows_titled "$1" "$2")" ]; }
 
 # The id of the visible window of process $1 whose title is exactly $2, once it is there.
 wait_window() { wait_until has_window "$1" "$2" && windows_titled "$1" "$2" | head -n 1; }
-wait_window_gone() { wait_until has_no_window "$1" "$2"; }
+wait_window_gone() { wait_until output_is "" windows_titled "$1" "$2"; }
 
 has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 wait_focus() { wait_until has_focus "$1"; }
@@ -138,8 +142,7 @@ start_app() {
 end_group() {
     local pid=$1
     kill -- "-$pid" 2>/dev/null || kill "$pid" 2>/dev/null || return 0
-    has_gone() { ! kill -0 "$1" 2>/dev/null; }
-    DEADLINE=5 wait_until has_gone "$pid" 2>/dev/null || true
+    DEADLINE=5 wait_until has_ended "$pid" 2>/dev/null || true
     kill -KILL -- "-$pid" 2>/dev/null || kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
 }
@@ -152,8 +155,7 @@ stop_app() {
 # Waits for the program to end by itself and checks its exit status.
 expect_exit_status() {
     local expected=$1 status=0
-    has_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
-    wait_until has_ended || fail "the program did not end"
+    wait_until has_ended "$app_pid" || fail "the program did not end"
     wait "$app_pid" || status=$?
     app_pid=""
     [ "$status" -eq "$expected" ] || fail "exit status $status, expected $expected"
@@ -170,9 +172,8 @@ read_clipboard() { timeout "${CLIPBOARD_READ_SECONDS:-10}" xclip -o -selection c
 clipboard() { read_clipboard; }
 
 # Waits until the clipboard holds exactly $1; fails with what it holds.
-clipboard_is() { [ "$(clipboard)" = "$1" ]; }
 expect_clipboard() {
-    wait_until clipboard_is "$1" || fail "${2:-clipboard}: holds <$(clipboard)>, expected <$1>"
+    wait_until output_is "$1" clipboard || fail "${2:-clipboard}: holds <$(clipboard)>, expected <$1>"
 }
 # The clipboard's formats, as its owner offers them (one per line).
 clipboard_targets() { read_clipboard -t TARGETS; }
@@ -238,21 +239,18 @@ moved_by_extents() {
 # The frame's outer top-left corner, as "x,y": the client position less the frame's left
 # and top; empty while the window manager has not framed the window yet.
 outer_position() { moved_by_extents "$1" _NET_FRAME_EXTENTS -1; }
-outer_position_is() { [ "$(outer_position "$1")" = "$2" ]; }
 
+# The window that window $1 is a child of.
+parent_of() { xwininfo -id "$1" -tree | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p'; }
 # Where a frame drawn by a client of its own (mutter 48's frames client, a GTK window that
 # the program's window sits in) shows its top-left corner, as "x,y": the frame window's
 # position plus its invisible borders (_GTK_FRAME_EXTENTS). Empty for other frames.
-gtk_frame_corner() {
-    local parent
-    parent=$(xwininfo -id "$1" -tree 2>/dev/null | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
-    [ -z "$parent" ] || moved_by_extents "$parent" _GTK_FRAME_EXTENTS 1
-}
+gtk_frame_corner() { moved_by_extents "$(parent_of "$1" 2>/dev/null)" _GTK_FRAME_EXTENTS 1; }
 
 # Window $1's outer corner is at $2, as the window manager tells it (_NET_FRAME_EXTENTS) and,
 # where the frame is a client's GTK window, as that frame is drawn.
 expect_outer_position() {
-    wait_until outer_position_is "$1" "$2" ||
+    wait_until output_is "$2" outer_position "$1" ||
         fail "$3: outer corner at $(outer_position "$1"), expected $2 (frame $(xprop -id "$1" _NET_FRAME_EXTENTS))"
     local drawn
     drawn=$(gtk_frame_corner "$1")
@@ -295,12 +293,10 @@ close_by_key() {
     wait_window_gone "$window_pid" "$2" || fail "${3:+$3: }$1 did not close \"$2\""
     wait_focus "$main_window" || fail "${3:+$3: }the main window did not get the focus back from \"$2\""
 }
-# Alt+X ends the program with status 0.
 quit_by_key() {
     keys alt+x
     expect_exit_status 0
 }
-# Closes About with Return and quits.
 close_about_and_quit() {
     close_by_key Return "About Quorvel" "$1"
     quit_by_key

@@ -19,8 +19,7 @@ make_work_dir
 # The window that holds window $1 and its frame: the one just below the root.
 top_level() {
     local id=$1 parent
-    while parent=$(xwininfo -id "$id" -tree | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p') &&
-        ! xwininfo -id "$parent" | grep -q '(the root window)'; do
+    while parent=$(parent_of "$id") && ! xwininfo -id "$parent" | grep -q '(the root window)'; do
         id=$parent
     done
     echo "$id"

@@ -72,17 +72,13 @@ def steepness(width, pixels, box):
     return sum(edges) / len(edges)
 
 
-def main(argv):
-    if len(argv) == 3 and argv[1] == "shot":
-        shot_gnome(argv[2])
-    elif len(argv) == 4 and argv[1] == "sharpness":
-        scale = float(argv[3])
-        shot = Picture(argv[2])
-        x, y, w, h = form_rectangle(shot.width, shot.height, shot.pixels, scale)
-        box = tuple(corner + round(v * scale) for corner, v in zip((x, y, x, y), LABEL))
-        print("%d %d %d %d %.3f" % (x, y, w, h, steepness(shot.width, shot.pixels, box)))
-    else:
-        sys.exit("usage: scale_probe.py shot FILE | sharpness FILE SCALE")
-
-
-main(sys.argv)
+if len(sys.argv) == 3 and sys.argv[1] == "shot":
+    shot_gnome(sys.argv[2])
+elif len(sys.argv) == 4 and sys.argv[1] == "sharpness":
+    scale = float(sys.argv[3])
+    shot = Picture(sys.argv[2])
+    x, y, w, h = form_rectangle(shot.width, shot.height, shot.pixels, scale)
+    box = tuple(corner + round(v * scale) for corner, v in zip((x, y, x, y), LABEL))
+    print("%d %d %d %d %.3f" % (x, y, w, h, steepness(shot.width, shot.pixels, box)))
+else:
+    sys.exit("usage: scale_probe.py shot FILE | sharpness FILE SCALE")

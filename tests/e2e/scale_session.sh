@@ -69,19 +69,17 @@ scale_gnome_monitor() {
 }
 
 # Plasma's settings as its display settings leave them at a scale, with "Legacy applications
-# (X11): apply scaling themselves": the output's scale (kwinoutputconfig.json), X11 programs
-# scaling themselves (kwinrc, after the lines in $1) and their font DPI (kcmfonts).
+# (X11): apply scaling themselves": the output's scale and size $2 (kwinoutputconfig.json), X11
+# programs scaling themselves (kwinrc, after the lines in $1) and their font DPI (kcmfonts).
 write_plasma_settings() {
     printf '[Xwayland]\n%b' "$1" >"$XDG_CONFIG_HOME/kwinrc"
     [ -n "${QUORVEL_DESKTOP_SCALE:-}" ] || return 0
-    local size
-    size=$(scaled_size 1280x1024)
     printf 'XwaylandClientsScale=true\n' >>"$XDG_CONFIG_HOME/kwinrc"
     printf '[{"name": "outputs", "data": [{"connectorName": "Virtual-0", "scale": %s,
         "mode": {"width": %d, "height": %d, "refreshRate": 60000}}]},
       {"name": "setups", "data": [{"lidClosed": false, "outputs": [{"enabled": true,
         "outputIndex": 0, "position": {"x": 0, "y": 0}, "priority": 0}]}]}]\n' \
-        "$QUORVEL_DESKTOP_SCALE" "${size%x*}" "${size#*x}" >"$XDG_CONFIG_HOME/kwinoutputconfig.json"
+        "$QUORVEL_DESKTOP_SCALE" "${2%x*}" "${2#*x}" >"$XDG_CONFIG_HOME/kwinoutputconfig.json"
     printf '[General]\nforceFontDPIWayland=%d\n' "$(times_96)" >"$XDG_CONFIG_HOME/kcmfonts"
 }
 times_96() { awk -v s="$QUORVEL_DESKTOP_SCALE" 'BEGIN { printf "%d", 96 * s }'; }
@@ -102,15 +100,13 @@ finish_plasma() {
 start_xfce_settings() {
     need xfsettingsd xfconf-query
     export QUORVEL_X11_SCALE=${QUORVEL_DESKTOP_SCALE:-1}
-    local dpi=""
     if fractional_scale; then
-        dpi=$(times_96)
-        xfconf-query -c xsettings -p /Xft/DPI -n -t int -s "$dpi"
+        xfconf-query -c xsettings -p /Xft/DPI -n -t int -s "$(times_96)"
     elif [ -n "${QUORVEL_DESKTOP_SCALE:-}" ]; then
         xfconf-query -c xsettings -p /Gdk/WindowScalingFactor -n -t int -s "$QUORVEL_DESKTOP_SCALE"
     fi
     start_group "$work/xfsettingsd.log" xfsettingsd --no-daemon
     resources_written() { timeout 5 xprop -root RESOURCE_MANAGER 2>/dev/null | grep -q 'Xft\.rgba'; }
     wait_until resources_written || fail "xfsettingsd wrote no X resources: $(tail -n 10 "$work/xfsettingsd.log")"
-    [ -z "$dpi" ] || expect_xft_dpi "$dpi"
+    ! fractional_scale || expect_xft_dpi "$(times_96)"
 }

@@ -161,14 +161,13 @@ start_compositor() {
             # kwin 6.7 asks the user before it takes keys from Xwayland's XTEST (a window
             # "Remote control requested"); the answer "Always allow for legacy applications".
             mkdir -p "$XDG_CONFIG_HOME"
-            write_plasma_settings 'XwaylandEisNoPrompt=true\n'
+            write_plasma_settings 'XwaylandEisNoPrompt=true\n' "${screen%x*}"
             compositor=(kwin_wayland --virtual --xwayland --width "${screen%%x*}" --height "$(cut -dx -f2 <<<"$screen")"
                 --socket "$socket" --exit-with-session "$work/session") ;;
         labwc) compositor=(labwc --startup "$work/session") ;;
         sway)
             printf 'xwayland enable\nexec %s\n' "$work/session" >"$work/sway.config"
             compositor=(sway --config "$work/sway.config") ;;
-        *) fail "unknown session $session" ;;
     esac
     need "${compositor[0]}" xdotool
     # wlroots' compositors without a screen, input devices or a GPU.
@@ -183,15 +182,14 @@ start_compositor() {
     export QUORVEL_COMPOSITOR_PID=${groups[-1]}
     session_started() {
         [ "$session" != gnome-shell ] || gnome_shell_environment "$socket" || true
-        [ -f "$work/session.env" ] || ! kill -0 "$QUORVEL_COMPOSITOR_PID" 2>/dev/null
+        [ -f "$work/session.env" ] || has_ended "$QUORVEL_COMPOSITOR_PID"
     }
     wait_until session_started && [ -f "$work/session.env" ] ||
         fail "$session did not start its session: $(tail -n 20 "$work/compositor.log")"
-    local name value
-    for name in DISPLAY WAYLAND_DISPLAY XAUTHORITY SWAYSOCK; do
-        value=$(sed -n "s/^$name=//p" "$work/session.env" | head -n 1)
-        if [ -n "$value" ]; then export "$name=$value"; else unset "$name"; fi
-    done
+    local setting
+    unset DISPLAY WAYLAND_DISPLAY XAUTHORITY SWAYSOCK
+    while IFS= read -r setting; do declare -gx "$setting"; done \
+        < <(grep -E '^(DISPLAY|WAYLAND_DISPLAY|XAUTHORITY|SWAYSOCK)=' "$work/session.env")
     [ -n "${DISPLAY:-}" ] || fail "$session gave its programs no X display"
     [ -n "${WAYLAND_DISPLAY:-}" ] || fail "$session gave its programs no Wayland display"
     # Xwayland may start on the first X11 client; the compositor is its window manager.
@@ -205,7 +203,7 @@ start_compositor() {
     # Headless mutter's seat has no keyboard of its own; GNOME's remote desktop gives it one.
     if [ "$session" = gnome-shell ]; then
         start_group "$work/keyboard.out" /usr/bin/python3 "$here/mutter_keyboard.py"
-        keyboard_ready() { grep -qx ready "$work/keyboard.out" || ! kill -0 "${groups[-1]}" 2>/dev/null; }
+        keyboard_ready() { grep -qx ready "$work/keyboard.out" || has_ended "${groups[-1]}"; }
         wait_until keyboard_ready && grep -qx ready "$work/keyboard.out" ||
             fail "no remote-desktop keyboard for mutter: $(cat "$work/keyboard.out")"
         gnome_shell_after_start "$work/compositor.log"
@@ -255,8 +253,7 @@ end_session() {
     if bus=$(cat "$work/bus.pid" 2>/dev/null); then
         # shellcheck disable=SC2046 # (some may have ended meanwhile; none is no fault either)
         kill -KILL $(bus_services "$bus") 2>/dev/null || true
-        bus_services_ended() { [ -z "$(bus_services "$bus")" ]; }
-        wait_until bus_services_ended
+        wait_until output_is "" bus_services "$bus"
     fi
     rm -rf "$work"
 }

@@ -19,9 +19,8 @@ start_group "$work/weston.out" weston --backend=x11-backend.so --width=1280 --he
     --xwayland --socket=quorvel-test --no-config --idle-time=0 --log="$work/weston.log"
 weston_pid=${groups[-1]}
 weston_runs() { kill -0 "$weston_pid" 2>/dev/null; }
-xwayland_listens() { xwayland=$(grep -so -m 1 'xserver listening on display :[0-9]*' "$work/weston.log"); }
+xwayland_listens() { xwayland=$(grep -soP -m 1 'xserver listening on display \K:[0-9]+' "$work/weston.log"); }
 wait_until xwayland_listens || fail "weston did not start Xwayland: $(cat "$work/weston.log")"
-xwayland=${xwayland##* }
 # weston 10 trusts the X lock files alone (Xvfb, started by xvfb-run, takes its own).
 [ "$xwayland" != "$outer" ] || fail "weston's Xwayland claims the outer display $outer"
 # weston's X11 backend sees the pointer only after it has once entered its window.
