@@ -11,10 +11,12 @@ project_version=$2
 release_date=$3
 # shellcheck source=tests/package/package_lib.sh
 . "$(dirname "$0")/package_lib.sh"
+# shellcheck source=packaging/releases.sh
+. "$source_dir/packaging/releases.sh"
 need_tools hardening-check dpkg-deb dpkg-parsechangelog readelf
 codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 [ -n "$codename" ] || fail "/etc/os-release names no release"
-dir="${QUORVEL_PACKAGES_DIR:-$source_dir/build/packages}/$codename"
+dir="$packages_dir/$codename"
 version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
 changelog_date=$(date -u +%F -d "$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Date)")
 [ "${version%-*} $changelog_date" = "$project_version $release_date" ] ||
@@ -89,8 +91,8 @@ zcat "$doc/changelog.Debian.gz" | head -n 1 | grep -qF "quorvel ($version)" ||
 echo "# the -dbgsym package holds the program's debug information"
 build_id=$(readelf -n "$work/unpacked/usr/bin/quorvel" | sed -n 's/.*Build ID: *//p')
 [ -n "$build_id" ] || fail "the program has no build id"
-# (grep reads the whole list: -q would end dpkg-deb's tar early, and it would say so.)
-grep "usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug\$" <(dpkg-deb -c "$dbgsym") >/dev/null ||
+debug_files=$(dpkg-deb -c "$dbgsym")
+grep -q "usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug\$" <<<"$debug_files" ||
     fail "the -dbgsym package has no debug file for build id $build_id"
 
 echo "# hardening-check on the packaged program"

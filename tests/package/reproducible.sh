@@ -13,9 +13,11 @@
 set -euo pipefail
 # shellcheck source=tests/package/package_lib.sh
 . "$(dirname "$0")/package_lib.sh" "$(dirname "$0")/../.."
+# shellcheck source=packaging/releases.sh
+. "$source_dir/packaging/releases.sh"
 need_tools reprotest faketime disorderfs dpkg-buildpackage
 release=$(. /etc/os-release && echo "$VERSION_CODENAME")
-dsc=$(ls "${QUORVEL_PACKAGES_DIR:-$source_dir/build/packages}/$release"/quorvel_*.dsc) ||
+dsc=$(ls "$packages_dir/$release"/quorvel_*.dsc) ||
     fail "no source package: run packaging/build_packages.sh $release"
 echo "== reprotest on $dsc"
 # One user for both builds: a second one would need sudo set up for it.
