@@ -99,6 +99,7 @@ void TextBox::setText(const QString& text) {
     }
     const QString old = std::exchange(text_, text);
     stretchValid_ = false;
+    rightToLeft_ = -1;
     hscroll_ = 0;
     stretchStart_ = 0;
     SetCursorAndAnchor(int(text_.size()), int(text_.size()));
@@ -122,14 +123,14 @@ void TextBox::setText(const QString& text) {
 }
 
 void TextBox::clear() {
-    Replace(0, int(text_.size()), QString(), Origin::Program);
+    Replace(0, int(text_.size()), QString(), Step::Alone, false);
 }
 
 void TextBox::insert(const QString& text) {
     if (hasSelectedText()) {
-        Replace(selectionStart(), selectionEnd(), text, Origin::Program);
+        Replace(selectionStart(), selectionEnd(), text);
     } else {
-        Replace(cursor_, cursor_, text, Origin::Program);
+        Replace(cursor_, cursor_, text);
     }
 }
 
@@ -163,7 +164,7 @@ void TextBox::end(bool mark) {
 
 void TextBox::MoveCursor(int position, bool mark) {
     if (position != cursor_ && !undo_.empty()) {
-        undo_.back().typing = false; // typing elsewhere starts a new step
+        undo_.back().step = Step::Alone; // typing elsewhere starts a new step
     }
     SetCursorAndAnchor(position, mark ? anchor_ : position);
 }
@@ -199,28 +200,53 @@ void TextBox::SetCursorAndAnchor(int cursor, int anchor) {
 }
 
 // Every change of the text but setText's: one step of the undo history, or part of the last
-// step when typed keys follow on from each other.
-void TextBox::Replace(int from, int to, const QString& with, Origin origin, bool typing) {
+// step. `edited` says that the user made it, as every change is but setText's and clear's.
+void TextBox::Replace(int from, int to, const QString& with, Step step, bool edited) {
     if (from == to && with.isEmpty()) {
         return;
     }
-    const bool follows = typing && !undo_.empty() && undone_ == 0 && undo_.back().typing &&
-                         from == to && undo_.back().position + undo_.back().inserted.size() == from;
-    if (follows) {
-        undo_.back().inserted += with;
-    } else {
+    const Edit edit{from, text_.mid(from, to - from), with, cursor_, anchor_, step};
+    if (!JoinLastStep(from, to, with, step)) {
         undo_.resize(undo_.size() - undone_);
         undone_ = 0;
-        undo_.push_back(Edit{from, text_.mid(from, to - from), with, cursor_, anchor_, typing});
+        undo_.push_back(edit);
     }
-    Apply(Edit{from, text_.mid(from, to - from), with, cursor_, anchor_, typing}, true);
-    if (origin == Origin::User) {
-        emit textEdited(text_);
+    Apply(edit, true, edited);
+}
+
+bool TextBox::JoinLastStep(int from, int to, const QString& with, Step step) {
+    if (undo_.empty() || undone_ != 0 || undo_.back().step != step) {
+        return false;
     }
+    Edit& last = undo_.back();
+    switch (step) {
+    case Step::Typing:
+        if (from == to && last.position + last.inserted.size() == from) {
+            last.inserted += with;
+            return true;
+        }
+        return false;
+    case Step::Backspacing:
+        if (with.isEmpty() && last.inserted.isEmpty() && to == last.position) {
+            last.removed.prepend(QStringView(text_).mid(from, to - from));
+            last.position = from;
+            return true;
+        }
+        return false;
+    case Step::Deleting:
+        if (with.isEmpty() && last.inserted.isEmpty() && from == last.position) {
+            last.removed += QStringView(text_).mid(from, to - from);
+            return true;
+        }
+        return false;
+    case Step::Alone:
+        break;
+    }
+    return false;
 }
 
 // Makes `edit` (forward) or takes it back, and tells who listens.
-void TextBox::Apply(const Edit& edit, bool forward) {
+void TextBox::Apply(const Edit& edit, bool forward, bool edited) {
     const QString& out = forward ? edit.removed : edit.inserted;
     const QString& in = forward ? edit.inserted : edit.removed;
     if (edit.position < stretchStart_) {
@@ -229,6 +255,7 @@ void TextBox::Apply(const Edit& edit, bool forward) {
     }
     text_.replace(edit.position, out.size(), in);
     stretchValid_ = false;
+    rightToLeft_ = -1;
     if (QAccessible::isActive()) {
         if (!out.isEmpty() && !in.isEmpty()) {
             QAccessibleTextUpdateEvent event(this, edit.position, out, in);
@@ -249,6 +276,9 @@ void TextBox::Apply(const Edit& edit, bool forward) {
     }
     update();
     emit textChanged(text_);
+    if (edited) {
+        emit textEdited(text_);
+    }
 }
 
 bool TextBox::isUndoAvailable() const {
@@ -265,20 +295,26 @@ void TextBox::undo() {
     }
     ++undone_;
     Edit& edit = undo_[undo_.size() - undone_];
-    edit.typing = false;
-    Apply(edit, false);
+    edit.step = Step::Alone;
+    Apply(edit, false, true);
 }
 
 void TextBox::redo() {
     if (!isRedoAvailable()) {
         return;
     }
-    Apply(undo_[undo_.size() - undone_], true);
+    const std::size_t index = undo_.size() - undone_;
+    Apply(undo_[index], true, true);
     --undone_;
+    // The cursor goes where it was when the next step began, as it went then.
+    if (index + 1 < undo_.size()) {
+        SetCursorAndAnchor(undo_[index + 1].cursorBefore, undo_[index + 1].anchorBefore);
+    }
 }
 
+// Typing that follows is undone together with the deletion.
 void TextBox::DeleteSelection() {
-    Replace(selectionStart(), selectionEnd(), QString(), Origin::User);
+    Replace(selectionStart(), selectionEnd(), QString(), Step::Typing);
 }
 
 void TextBox::cut() {
@@ -306,13 +342,10 @@ void TextBox::paste() {
     if (clip.isEmpty() && !hasSelectedText()) {
         return;
     }
-    if (!undo_.empty()) {
-        undo_.back().typing = false;
-    }
     if (hasSelectedText()) {
-        Replace(selectionStart(), selectionEnd(), clip, Origin::User);
+        Replace(selectionStart(), selectionEnd(), clip);
     } else {
-        Replace(cursor_, cursor_, clip, Origin::User);
+        Replace(cursor_, cursor_, clip);
     }
 }
 
@@ -329,7 +362,7 @@ void TextBox::BackspaceOnce() {
     if (from > 0 && text_.at(from).isLowSurrogate() && text_.at(from - 1).isHighSurrogate()) {
         --from;
     }
-    Replace(from, cursor_, QString(), Origin::User);
+    Replace(from, cursor_, QString(), Step::Backspacing);
 }
 
 // Delete takes the whole character after the cursor, as it is drawn.
@@ -337,7 +370,7 @@ void TextBox::DeleteOnce() {
     if (hasSelectedText()) {
         DeleteSelection();
     } else if (cursor_ < text_.size()) {
-        Replace(cursor_, NextCursorPosition(cursor_), QString(), Origin::User);
+        Replace(cursor_, NextCursorPosition(cursor_), QString(), Step::Deleting);
     }
 }
 
@@ -479,6 +512,9 @@ bool IsTypedText(const QKeyEvent& event) {
 void TextBox::keyPressEvent(QKeyEvent* event) {
     if (HandleStandardKey(event)) {
         event->accept();
+        if (layoutDirection() != TextDirection()) {
+            setLayoutDirection(TextDirection());
+        }
         return;
     }
     const bool unshifted = !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
@@ -487,25 +523,46 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
     } else if (IsTypedText(*event)) {
         const int from = hasSelectedText() ? selectionStart() : cursor_;
         const int to = hasSelectedText() ? selectionEnd() : cursor_;
-        Replace(from, to, event->text(), Origin::User, true);
+        Replace(from, to, event->text(), Step::Typing);
     } else {
         event->ignore();
         return;
     }
     event->accept();
+    // The box takes the direction of what it holds, as QLineEdit does.
+    if (layoutDirection() != TextDirection()) {
+        setLayoutDirection(TextDirection());
+    }
+}
+
+// The direction of the text's first letter that has one; of the keyboard while it is empty.
+Qt::LayoutDirection TextBox::TextDirection() const {
+    if (text_.isEmpty()) {
+        return QGuiApplication::inputMethod()->inputDirection();
+    }
+    if (rightToLeft_ < 0) {
+        rightToLeft_ = text_.isRightToLeft() ? 1 : 0;
+    }
+    return rightToLeft_ ? Qt::RightToLeft : Qt::LeftToRight;
 }
 
 void TextBox::keyReleaseEvent(QKeyEvent* event) {
     // A blinking cursor stays lit while keys are typed; a steady one needs nothing.
     if (blink_.isActive()) {
         RestartBlinking();
+        update(cursorRect());
     }
     QWidget::keyReleaseEvent(event);
 }
 
 // The keys of the platform's editing commands; false for any other key.
 bool TextBox::HandleStandardKey(QKeyEvent* event) {
-    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    const bool rightToLeft = TextDirection() == Qt::RightToLeft;
+    // Where the platform's keys follow Windows' (it has no key that deletes the whole line),
+    // an arrow moves on from the cursor also over a selection; elsewhere it first goes to
+    // the selection's edge on its side.
+    static const bool arrowsLeaveSelectionAtItsEdge =
+        !QKeySequence::keyBindings(QKeySequence::DeleteCompleteLine).isEmpty();
     const auto forward = [&](bool mark, bool onward) {
         const bool next = onward != rightToLeft;
         MoveCursor(next ? NextCursorPosition(cursor_) : PreviousCursorPosition(cursor_), mark);
@@ -539,7 +596,7 @@ bool TextBox::HandleStandardKey(QKeyEvent* event) {
                event->matches(QKeySequence::SelectStartOfBlock)) {
         home(true);
     } else if (event->matches(QKeySequence::MoveToNextChar)) {
-        if (hasSelectedText()) {
+        if (hasSelectedText() && arrowsLeaveSelectionAtItsEdge) {
             MoveCursor(selectionEnd(), false);
         } else {
             forward(false, true);
@@ -547,7 +604,7 @@ bool TextBox::HandleStandardKey(QKeyEvent* event) {
     } else if (event->matches(QKeySequence::SelectNextChar)) {
         forward(true, true);
     } else if (event->matches(QKeySequence::MoveToPreviousChar)) {
-        if (hasSelectedText()) {
+        if (hasSelectedText() && arrowsLeaveSelectionAtItsEdge) {
             MoveCursor(selectionStart(), false);
         } else {
             forward(false, false);
@@ -598,7 +655,7 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event) {
             from = std::clamp(cursor_ + event->replacementStart(), 0, int(text_.size()));
             to = std::clamp(from + event->replacementLength(), from, int(text_.size()));
         }
-        Replace(from, to, commit, Origin::User, true);
+        Replace(from, to, commit, Step::Typing);
     }
     preedit_ = event->preeditString();
     preeditCursor_ = int(preedit_.size());
@@ -700,7 +757,7 @@ void TextBox::LayOutStretch(int start) const {
     stretch_.setText(Shown(QStringView(text_).mid(start, end - start)));
     stretch_.setFont(font());
     QTextOption option = stretch_.textOption();
-    option.setTextDirection(layoutDirection());
+    option.setTextDirection(TextDirection());
     option.setFlags(QTextOption::IncludeTrailingSpaces);
     stretch_.setTextOption(option);
     if (!preedit_.isEmpty() && cursor_ >= start && cursor_ <= end) {
@@ -764,7 +821,7 @@ void TextBox::ScrollToCursor() const {
     const bool toTheEnd = stretchStart_ + stretch_.text().size() == text_.size();
     const int used = toTheEnd ? qRound(line.naturalTextWidth()) + 1 : std::numeric_limits<int>::max() / 2;
     if (used <= width && stretchStart_ == 0) {
-        const Qt::Alignment alignment = QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft);
+        const Qt::Alignment alignment = QStyle::visualAlignment(TextDirection(), Qt::AlignLeft);
         hscroll_ = (alignment & Qt::AlignRight) ? used - width + 1 : 0;
     } else if (cursorX - hscroll_ >= width) {
         hscroll_ = cursorX - width + 1;
@@ -946,19 +1003,17 @@ void TextBox::mousePressEvent(QMouseEvent* event) {
         selectAll();
         return;
     }
-    selectingByMouse_ = true;
     MoveCursor(positionAt(point), event->modifiers() & Qt::ShiftModifier);
 }
 
 void TextBox::mouseMoveEvent(QMouseEvent* event) {
-    if (selectingByMouse_ && (event->buttons() & Qt::LeftButton)) {
+    if (event->buttons() & Qt::LeftButton) {
         MoveCursor(positionAt(event->position().toPoint()), true);
     }
 }
 
 void TextBox::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        selectingByMouse_ = false;
         CopyToSelectionClipboard();
     } else if (event->button() == Qt::MiddleButton &&
                QGuiApplication::clipboard()->supportsSelection()) {

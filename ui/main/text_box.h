@@ -97,6 +97,9 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    // Keys that follow on from each other, with the cursor left where the last one put it,
+    // are undone in one step: typing (also over a selection), Backspace, Delete.
+    enum class Step { Alone, Typing, Backspacing, Deleting };
     // One step of the undo history: `removed` at `position` became `inserted`.
     struct Edit {
         int position = 0;
@@ -104,12 +107,14 @@ private:
         QString inserted;
         int cursorBefore = 0;
         int anchorBefore = 0;
-        bool typing = false; // typed keys that follow on from each other form one step
+        Step step = Step::Alone;
     };
 
-    enum class Origin { Program, User };
-    void Replace(int from, int to, const QString& with, Origin origin, bool typing = false);
-    void Apply(const Edit& edit, bool forward);
+    void Replace(int from, int to, const QString& with, Step step = Step::Alone,
+                 bool edited = true);
+    bool JoinLastStep(int from, int to, const QString& with, Step step);
+    void Apply(const Edit& edit, bool forward, bool edited);
+    Qt::LayoutDirection TextDirection() const;
     void MoveCursor(int position, bool mark);
     void SetCursorAndAnchor(int cursor, int anchor);
     bool HandleStandardKey(QKeyEvent* event);
@@ -141,7 +146,6 @@ private:
     QString preedit_;
     int preeditCursor_ = 0;
     QList<QTextLayout::FormatRange> preeditFormats_;
-    bool selectingByMouse_ = false;
     QBasicTimer blink_;
     bool cursorLit_ = true;
     QBasicTimer tripleClick_;
@@ -152,6 +156,7 @@ private:
     mutable int stretchStart_ = 0;
     mutable bool stretchValid_ = false;
     mutable qreal hscroll_ = 0; // in the stretch's own coordinates, as QLineEdit keeps it
+    mutable int rightToLeft_ = -1; // the text's direction, -1 until asked
 };
 
 } // namespace quorvel

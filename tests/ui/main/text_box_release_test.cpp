@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(box->text().size(), kLongText + 1);
     }
 
-    // A blinking cursor is restarted by each release, as TextBox does, and so stays lit
+    // A blinking cursor is restarted by each release, as a QLineEdit does, and so stays lit
     // while keys are typed.
     void aBlinkingCursorIsRestartedByTheRelease() {
         const int steady = QGuiApplication::styleHints()->cursorFlashTime();
