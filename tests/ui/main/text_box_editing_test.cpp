@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -132,6 +133,17 @@ QString DescribeWithHistory(const State& s) {
            (s.redoAvailable ? QStringLiteral(", can redo") : QString());
 }
 
+// The keys pressed that came on to the widget it watches, left to it by the focused box.
+struct KeyWatcher : QObject {
+    QList<int> keys;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            keys << static_cast<QKeyEvent*>(event)->key();
+        }
+        return false;
+    }
+};
+
 QStringList ArgumentsOf(const QSignalSpy& spy) {
     QStringList texts;
     for (const QList<QVariant>& arguments : spy) {
@@ -154,10 +166,11 @@ QString LongText() {
 }
 
 // Texts to edit, with their clusters: a UTF-16 surrogate pair, a flag of two regional
-// indicators, e and a combining acute, a family joined by ZWJs, and right-to-left words.
-const QString kEmoji = QStringLiteral("a\U0001F600b");                  // a 😀 b
-const QString kFlag = QStringLiteral("a\U0001F1EB\U0001F1F7b");         // a 🇫🇷 b
-const QString kAcute = QStringLiteral("ae\u0301b");                      // a é b
+// indicators, e and a combining acute, a family joined by ZWJs, and right-to-left words (the
+// Arabic one begins with a letter and its vowel mark).
+const QString kEmoji = QStringLiteral("a\U0001F600b");
+const QString kFlag = QStringLiteral("a\U0001F1EB\U0001F1F7b");
+const QString kAcute = QStringLiteral("ae\u0301b");
 const QString kFamily = QStringLiteral("a\U0001F468\u200D\U0001F469\u200D\U0001F467b");
 const QString kHebrew = QStringLiteral("\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD");
 const QString kArabic = QStringLiteral("\u0645\u064E\u0631\u062D\u0628\u0627 \u0628\u0643");
@@ -278,9 +291,7 @@ class TextBoxEditingTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        ApplyLook(*qApp);
-    }
+    void initTestCase() { ApplyLook(*qApp); }
 
     // A window with the two boxes one above the other, in the window's font, as wide and as
     // high as each other.
@@ -308,7 +319,8 @@ private slots:
     // The steps reach the QLineEdit and change it, so that the comparisons below compare
     // what was done, not two boxes left alone.
     void theStepsEditTheQLineEdit() {
-        QVERIFY(Prepare(line_, QStringLiteral("ab"), QStringLiteral("clip")));
+        QVERIFY2(Prepare(line_, QStringLiteral("ab"), QStringLiteral("clip")),
+                 "the QLineEdit did not get the focus");
         Take(line_, {Type(QStringLiteral("cd")), Key(Qt::Key_Left), Key(Qt::Key_Backspace),
                      Key(Qt::Key_V, kCtrl), Key(Qt::Key_Home, kShift)});
         QCOMPARE(Describe(StateOf(line_)),
@@ -368,9 +380,7 @@ private slots:
         Row("Ctrl+Delete before dots", kWords, {At(15), Key(Qt::Key_Delete, kCtrl)});
         Row("Ctrl+Delete over a selection", kWords, {Select(5, 6), Key(Qt::Key_Delete, kCtrl)});
     }
-    void typingAndDeleting() {
-        CompareAfterSteps();
-    }
+    void typingAndDeleting() { CompareAfterSteps(); }
 
     void movingAndSelecting_data() {
         AddColumns();
@@ -421,9 +431,7 @@ private slots:
         Row("Ctrl+A then Shift+Left", QStringLiteral("hello world"),
             {Key(Qt::Key_A, kCtrl), Key(Qt::Key_Left, kShift)});
     }
-    void movingAndSelecting() {
-        CompareAfterSteps();
-    }
+    void movingAndSelecting() { CompareAfterSteps(); }
 
     // Each row shows in the clipboard what the box put there (or left), and in the text what
     // it took from there.
@@ -433,8 +441,7 @@ private slots:
         Row("Ctrl+C copies the selection", text, {Select(6, 4), Key(Qt::Key_C, kCtrl)});
         Row("Ctrl+C without a selection leaves the clipboard", text,
             {At(3), Key(Qt::Key_C, kCtrl)});
-        Row("Ctrl+C of an emoji and a flag", kFlag + kEmoji,
-            {Select(1, 8), Key(Qt::Key_C, kCtrl)});
+        Row("Ctrl+C of an emoji and a flag", kFlag + kEmoji, {Select(1, 8), Key(Qt::Key_C, kCtrl)});
         Row("Ctrl+X cuts the selection", text, {Select(10, -5), Key(Qt::Key_X, kCtrl)});
         Row("Ctrl+X without a selection does nothing", text, {At(3), Key(Qt::Key_X, kCtrl)});
         Row("Ctrl+V pastes at the cursor", text, {At(6), Key(Qt::Key_V, kCtrl)});
@@ -451,8 +458,7 @@ private slots:
         Row("Shift+Insert pastes", text, {At(5), Key(Qt::Key_Insert, kShift)});
         Row("Ctrl+A then Ctrl+C copies all", text, {Key(Qt::Key_A, kCtrl), Key(Qt::Key_C, kCtrl)});
 
-        Row("Ctrl+V of lines", text, {At(5), Key(Qt::Key_V, kCtrl)},
-            QStringLiteral("one\ntwo\n"));
+        Row("Ctrl+V of lines", text, {At(5), Key(Qt::Key_V, kCtrl)}, QStringLiteral("one\ntwo\n"));
         Row("Ctrl+V of CR LF line ends", text, {At(5), Key(Qt::Key_V, kCtrl)},
             QStringLiteral("one\r\ntwo"));
         Row("Ctrl+V of tabs", text, {At(5), Key(Qt::Key_V, kCtrl)}, QStringLiteral("\tone\ttwo"));
@@ -461,9 +467,7 @@ private slots:
         Row("Ctrl+V of a line separator", text, {At(5), Key(Qt::Key_V, kCtrl)},
             QStringLiteral("one\u2028two"));
     }
-    void clipboardKeys() {
-        CompareAfterSteps();
-    }
+    void clipboardKeys() { CompareAfterSteps(); }
 
     // After the steps, Ctrl+Z until nothing is left, Ctrl+Shift+Z until nothing is left, and
     // the same with Ctrl+Y: the text, cursor and selection after every key.
@@ -476,7 +480,8 @@ private slots:
         Row("typing words with blanks", QString(), {Type(QStringLiteral("one two three"))});
         Row("typing then Backspace", text,
             {Type(QStringLiteral("xyz")), Key(Qt::Key_Backspace, {}, 2)});
-        Row("Backspace then typing", text, {Key(Qt::Key_Backspace, {}, 3), Type(QStringLiteral("p"))});
+        Row("Backspace then typing", text,
+            {Key(Qt::Key_Backspace, {}, 3), Type(QStringLiteral("p"))});
         Row("Delete then typing", text,
             {At(0), Key(Qt::Key_Delete, {}, 2), Type(QStringLiteral("j"))});
         Row("Backspace and Delete mixed", text,
@@ -525,9 +530,9 @@ private slots:
             }
             return seen;
         };
-        QVERIFY(Prepare(line_, text, clipboard));
+        QVERIFY2(Prepare(line_, text, clipboard), "the QLineEdit did not get the focus");
         const History expected = history(line_);
-        QVERIFY(Prepare(box_, text, clipboard));
+        QVERIFY2(Prepare(box_, text, clipboard), "the text box did not get the focus");
         const History got = history(box_);
         QCOMPARE(got.texts, expected.texts);
         QCOMPARE(got.states, expected.states);
@@ -536,7 +541,8 @@ private slots:
     // setText is the program's: the cursor goes to the end and there is nothing to undo.
     void setTextPutsTheCursorAtTheEndAndForgetsTheHistory() {
         for (const Box box : {Box(line_), Box(box_)}) {
-            QVERIFY(Prepare(box, QStringLiteral("hello"), QStringLiteral("clip")));
+            QVERIFY2(Prepare(box, QStringLiteral("hello"), QStringLiteral("clip")),
+                     "the box did not get the focus");
             Take(box, {Type(QStringLiteral("abc")), Key(Qt::Key_Home), Key(Qt::Key_Delete),
                        Key(Qt::Key_Right, kShift), SetText(QStringLiteral("fresh text"))});
             QCOMPARE(DescribeWithHistory(StateOf(box)),
@@ -567,7 +573,8 @@ private slots:
         Row("a drag selects", text, {Drag(0.2, 0.7)});
         Row("a drag backwards selects", text, {Drag(0.8, 0.1)});
         Row("a drag past the end", text, {Drag(0.4, 1.3)});
-        Row("a double-click and drag selects by words", text, {DoubleClickAndDrag(0.1, 0.5)});
+        Row("a double-click then a drag extends the selection", text,
+            {DoubleClickAndDrag(0.1, 0.5)});
     }
     void mouse() {
         QFETCH(QString, text);
@@ -604,16 +611,74 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, clipboard);
         QFETCH(Steps, steps);
-        QVERIFY(Prepare(line_, text, clipboard));
+        QVERIFY2(Prepare(line_, text, clipboard), "the QLineEdit did not get the focus");
         QSignalSpy lineChanged(line_, &QLineEdit::textChanged);
         QSignalSpy lineEdited(line_, &QLineEdit::textEdited);
         Take(line_, steps);
-        QVERIFY(Prepare(box_, text, clipboard));
+        QVERIFY2(Prepare(box_, text, clipboard), "the text box did not get the focus");
         QSignalSpy boxChanged(box_, &TextBox::textChanged);
         QSignalSpy boxEdited(box_, &TextBox::textEdited);
         Take(box_, steps);
         QCOMPARE(ArgumentsOf(boxChanged), ArgumentsOf(lineChanged));
         QCOMPARE(ArgumentsOf(boxEdited), ArgumentsOf(lineEdited));
+    }
+
+    // The keys the box does not edit with go on: Tab and Shift+Tab move the focus, the others
+    // come to the window, where a dialog's buttons would take Return and Escape.
+    void keysTheBoxLeavesAlone_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("focusMoves"); // from a QLineEdit
+        QTest::addColumn<bool>("toTheWindow");
+        const Qt::KeyboardModifiers none;
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << none << true << false;
+        QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << kShift << true << false;
+        QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << kCtrl << false << true;
+        QTest::newRow("Return") << int(Qt::Key_Return) << none << false << true;
+        QTest::newRow("Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                               << false << true;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << none << false << true;
+        QTest::newRow("Up") << int(Qt::Key_Up) << none << false << true;
+        QTest::newRow("Page Down") << int(Qt::Key_PageDown) << none << false << true;
+        QTest::newRow("F2") << int(Qt::Key_F2) << none << false << true;
+        QTest::newRow("Ctrl+S") << int(Qt::Key_S) << kCtrl << false << true;
+        // Without a shortcut of its own, QLineEdit types the letter (as it does with AltGr).
+        QTest::newRow("Alt+letter, with no access key")
+            << int(Qt::Key_E) << Qt::KeyboardModifiers(Qt::AltModifier) << false << false;
+        QTest::newRow("a letter, which the box takes") << int(Qt::Key_Q) << none << false << false;
+    }
+    void keysTheBoxLeavesAlone() {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, focusMoves);
+        QFETCH(bool, toTheWindow);
+        KeyWatcher window;
+        window_->installEventFilter(&window);
+        struct Seen {
+            QString state;
+            bool focusMoved = false;
+            bool windowHadTheKey = false;
+        };
+        const auto press = [&](const Box& box) {
+            Seen seen;
+            window.keys.clear();
+            if (!Prepare(box, QStringLiteral("abc"), QStringLiteral("clip"))) {
+                seen.state = QStringLiteral("no focus");
+                return seen;
+            }
+            QTest::keyClick(WidgetOf(box), Qt::Key(key), modifiers);
+            seen.state = Describe(StateOf(box));
+            seen.focusMoved = QApplication::focusWidget() != WidgetOf(box);
+            seen.windowHadTheKey = window.keys.contains(key);
+            return seen;
+        };
+        const Seen expected = press(line_);
+        QCOMPARE(expected.focusMoved, focusMoves);
+        QCOMPARE(expected.windowHadTheKey, toTheWindow);
+        const Seen got = press(box_);
+        QCOMPARE(got.state, expected.state);
+        QCOMPARE(got.focusMoved, expected.focusMoved);
+        QCOMPARE(got.windowHadTheKey, expected.windowHadTheKey);
     }
 
     // In a window with shortcuts of its own, the box takes the keys it edits with before the
@@ -637,16 +702,20 @@ private slots:
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(bool, taken);
         QStringList fired;
-        const QKeySequence shortcuts[] = {
-            QKeySequence(Qt::Key_X),           QKeySequence(Qt::SHIFT | Qt::Key_X),
-            QKeySequence(Qt::CTRL | Qt::Key_A), QKeySequence(Qt::CTRL | Qt::Key_Z),
-            QKeySequence(Qt::ALT | Qt::Key_E), QKeySequence(Qt::Key_Tab),
-            QKeySequence(Qt::Key_Escape),      QKeySequence(Qt::Key_F2)};
+        const QKeySequence shortcuts[] = {QKeySequence(Qt::Key_X),
+                                          QKeySequence(Qt::SHIFT | Qt::Key_X),
+                                          QKeySequence(Qt::CTRL | Qt::Key_A),
+                                          QKeySequence(Qt::CTRL | Qt::Key_Z),
+                                          QKeySequence(Qt::ALT | Qt::Key_E),
+                                          QKeySequence(Qt::Key_Tab),
+                                          QKeySequence(Qt::Key_Escape),
+                                          QKeySequence(Qt::Key_F2)};
         for (const QKeySequence& shortcut : shortcuts) {
             auto* action = new QAction(shortcut.toString(), window_.get());
             action->setShortcut(shortcut);
             window_->addAction(action);
-            connect(action, &QAction::triggered, this, [&fired, action] { fired << action->text(); });
+            connect(action, &QAction::triggered, this,
+                    [&fired, action] { fired << action->text(); });
         }
         const auto press = [&](const Box& box) {
             fired.clear();
@@ -676,6 +745,9 @@ private slots:
         Row("Ctrl+A then typing", text, {Key(Qt::Key_A, kCtrl), Type(QStringLiteral("new"))});
     }
     void longText() {
+        QFETCH(QString, text);
+        line_->setText(text);
+        QCOMPARE(line_->text().size(), text.size()); // the QLineEdit is not cut short
         const auto [expected, got] = BothAfterSteps();
         if (QTest::currentTestFailed()) {
             return;
