@@ -8,9 +8,9 @@
 #include "ui/look/look.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/result_panel.h"
+#include "ui/main/text_box.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
 #include <cstdio>

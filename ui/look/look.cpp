@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
-#include <QLineEdit>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QScreen>
@@ -65,8 +64,7 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
-        if (element == PE_PanelLineEdit && (option->state & State_HasFocus) &&
-            qobject_cast<const QLineEdit*>(widget)) {
+        if (element == PE_PanelLineEdit && (option->state & State_HasFocus)) {
             DrawFocusRing(*option, *painter);
         }
     }
@@ -111,8 +109,7 @@ void ApplyLook(QApplication& app) {
     font.setPixelSize(10); // device-independent, like the layout: 7.5 pt at 96 dpi
     font.setStyleHint(QFont::SansSerif);
     app.setFont(font);
-    // A steady text cursor: a blinking one wakes the window twice a second, and repaints a
-    // box that may hold megabytes of text each time.
+    // A steady text cursor: a blinking one would wake the window twice a second.
     QApplication::setCursorFlashTime(0);
 }
 

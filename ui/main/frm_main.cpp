@@ -23,7 +23,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -50,7 +49,7 @@ QGroupBox* Frame(QWidget* parent, const char* name, const QString& caption, QRec
     return Place(new QGroupBox(caption, parent), name, rect);
 }
 
-QLineEdit* Box(QWidget* parent, const char* name, QRect rect) {
+TextBox* Box(QWidget* parent, const char* name, QRect rect) {
     return Place(new TextBox(parent), name, rect);
 }
 
@@ -270,8 +269,8 @@ void frmMain::ConnectHandlers() {
     connect(chkJava1, &QCheckBox::toggled, this, &frmMain::chkJava1_Click);
     connect(chkAddCode, &QCheckBox::toggled, this, &frmMain::chkAddCode_Click);
 
-    connect(txtJava, &QLineEdit::textChanged, this, &frmMain::txtJava_Change);
-    connect(txtJavaOut, &QLineEdit::textChanged, this, &frmMain::txtJavaOut_Change);
+    connect(txtJava, &TextBox::textChanged, this, &frmMain::txtJava_Change);
+    connect(txtJavaOut, &TextBox::textChanged, this, &frmMain::txtJavaOut_Change);
 }
 
 void frmMain::SetTabOrder() {
@@ -344,7 +343,7 @@ void frmMain::chkAddCode_Click() {
 
 // A status text is written between apostrophes as a JavaScript string, so an apostrophe in
 // it would end the string early: the whole text is refused, once per change.
-void frmMain::RefuseApostrophe(QLineEdit* statusBox) {
+void frmMain::RefuseApostrophe(TextBox* statusBox) {
     if (!statusBox->text().contains(QLatin1Char('\''))) {
         return;
     }

@@ -23,7 +23,6 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QPushButton;
 class QRadioButton;
@@ -31,6 +30,7 @@ class QRadioButton;
 namespace quorvel {
 
 class ResultPanel;
+class TextBox;
 class frmAbout;
 
 inline const QString kApostropheText =
@@ -51,22 +51,22 @@ public:
 
     QGroupBox* const fmeURL;
     QComboBox* const cboProtocol;
-    QLineEdit* const txtURL;
+    TextBox* const txtURL;
 
     QGroupBox* const frmJavaScript;
     QCheckBox* const chkJavaEnable;
-    QLineEdit* const txtJava;
+    TextBox* const txtJava;
     QLabel* const lblExtraOver;
-    QLineEdit* const txtExtraOver;
+    TextBox* const txtExtraOver;
     QCheckBox* const chkJava1;
-    QLineEdit* const txtJavaOut;
+    TextBox* const txtJavaOut;
     QLabel* const lblExtraOut;
-    QLineEdit* const txtExtraOut;
+    TextBox* const txtExtraOut;
 
     QGroupBox* const fmeTarget;
     QRadioButton* const optTarget1;
     QLabel* const Label1;
-    QLineEdit* const txtTarget;
+    TextBox* const txtTarget;
     QRadioButton* const optTarget2;
     QComboBox* const cmbTarget;
     QRadioButton* const optTarget3;
@@ -74,11 +74,11 @@ public:
     QGroupBox* const Frame1;
     QCheckBox* const chkAddCode;
     QLabel* const lblAddCode;
-    QLineEdit* const txtAddCode;
+    TextBox* const txtAddCode;
 
     QGroupBox* const fmeInside;
     QCheckBox* const chkBetween;
-    QLineEdit* const txtBetween;
+    TextBox* const txtBetween;
 
     QGroupBox* const fmeResult;
     ResultPanel* const lblResult;
@@ -117,7 +117,7 @@ private:
     void txtJava_Change() { RefuseApostrophe(txtJava); }
     void txtJavaOut_Change() { RefuseApostrophe(txtJavaOut); }
 
-    void RefuseApostrophe(QLineEdit* statusBox);
+    void RefuseApostrophe(TextBox* statusBox);
     void KeepChosenTargetAsTabStop();
 
     // The About window, a child of this one, while it exists: none before the first showing

@@ -6,13 +6,13 @@
 #include "ui/main/frm_main.h"
 #include "ui/main/qt_text.h"
 #include "ui/main/result_panel.h"
+#include "ui/main/text_box.h"
 #include "ui/main/warning_box.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QRadioButton>
 
 namespace quorvel {

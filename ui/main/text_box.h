@@ -84,6 +84,7 @@ protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -131,7 +132,6 @@ private:
     QPoint TextOrigin() const;
     void ScrollToCursor() const;
     void RestartBlinking();
-    void UpdateFocusRing();
 
     QString text_;
     int cursor_ = 0;
@@ -142,9 +142,6 @@ private:
     int preeditCursor_ = 0;
     QList<QTextLayout::FormatRange> preeditFormats_;
     bool selectingByMouse_ = false;
-    bool selectingWords_ = false;
-    int wordAnchorStart_ = 0;
-    int wordAnchorEnd_ = 0;
     QBasicTimer blink_;
     bool cursorLit_ = true;
     QBasicTimer tripleClick_;

@@ -10,11 +10,11 @@
 #include "ui/look/look.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/result_panel.h"
+#include "ui/main/text_box.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>

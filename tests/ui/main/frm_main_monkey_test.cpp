@@ -12,12 +12,12 @@
 #include "ui/main/frm_main.h"
 #include "ui/main/qt_text.h"
 #include "ui/main/result_panel.h"
+#include "ui/main/text_box.h"
 
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
@@ -83,9 +83,9 @@ private:
         return text;
     }
 
-    QList<QLineEdit*> EnabledBoxes() const {
-        QList<QLineEdit*> boxes;
-        for (QLineEdit* box :
+    QList<TextBox*> EnabledBoxes() const {
+        QList<TextBox*> boxes;
+        for (TextBox* box :
              {form_->txtURL, form_->txtJava, form_->txtExtraOver, form_->txtJavaOut,
               form_->txtExtraOut, form_->txtTarget, form_->txtAddCode, form_->txtBetween}) {
             if (box->isEnabled()) {
@@ -100,7 +100,7 @@ private:
     }
 
     // Types one character at a time; QTest can type only ASCII by key.
-    static void Type(QLineEdit* box, const QString& text) {
+    static void Type(TextBox* box, const QString& text) {
         box->setFocus();
         for (qsizetype i = 0; i < text.size();) {
             const qsizetype units = text.at(i).isHighSurrogate() ? 2 : 1;
@@ -133,13 +133,13 @@ private:
         case 3:
         case 4:
         case 5: {
-            QLineEdit* box = Pick(EnabledBoxes());
+            TextBox* box = Pick(EnabledBoxes());
             const QString text = RandomText();
             Type(box, text);
             return "type <" + text + "> into " + box->objectName();
         }
         case 6: {
-            QLineEdit* box = Pick(EnabledBoxes());
+            TextBox* box = Pick(EnabledBoxes());
             const QString text = RandomText();
             QGuiApplication::clipboard()->setText(text);
             box->setFocus();
@@ -147,7 +147,7 @@ private:
             return "paste <" + text + "> into " + box->objectName();
         }
         case 7: {
-            QLineEdit* box = Pick(EnabledBoxes());
+            TextBox* box = Pick(EnabledBoxes());
             box->setFocus();
             QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(box, Qt::Key_Delete);
@@ -214,7 +214,7 @@ private:
         if (chosen != 1) {
             return QString::number(chosen) + " target options chosen";
         }
-        for (const QLineEdit* status : {f.txtJava, f.txtJavaOut}) {
+        for (const TextBox* status : {f.txtJava, f.txtJavaOut}) {
             if (status->text().contains(QLatin1Char('\''))) {
                 return status->objectName() + " holds an apostrophe";
             }

@@ -11,6 +11,7 @@
 #include "ui/main/frm_main.h"
 #include "ui/main/qt_text.h"
 #include "ui/main/result_panel.h"
+#include "ui/main/text_box.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -19,7 +20,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
@@ -43,7 +43,7 @@ QString Caption(const QWidget* widget) {
     if (auto* label = qobject_cast<const QLabel*>(widget)) {
         return label->text();
     }
-    if (auto* box = qobject_cast<const QLineEdit*>(widget)) {
+    if (auto* box = qobject_cast<const TextBox*>(widget)) {
         return box->text();
     }
     if (auto* list = qobject_cast<const QComboBox*>(widget)) {
@@ -89,7 +89,7 @@ class FrmMainTest : public quorvel::test::MainWindowFixture {
     void Generate() { form_->cmdGenerateCode->click(); }
 
     // Fills a box through the clipboard, as a user pastes.
-    void Paste(QLineEdit* box, const QString& text) {
+    void Paste(TextBox* box, const QString& text) {
         QGuiApplication::clipboard()->setText(text);
         box->setFocus();
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
@@ -109,7 +109,7 @@ class FrmMainTest : public quorvel::test::MainWindowFixture {
             if (auto* list = form_->findChild<QComboBox*>(name)) {
                 list->setCurrentIndex(value.toInt());
             } else {
-                Control<QLineEdit>(name)->setText(value);
+                Control<TextBox>(name)->setText(value);
             }
         }
     }
@@ -275,7 +275,7 @@ private slots:
 
     void textBoxesTakeTextsLongerThanQtsDefaultLimit() {
         const QString long1MiB(512 * 1024, QLatin1Char('x'));
-        for (QLineEdit* box : form_->findChildren<QLineEdit*>()) {
+        for (TextBox* box : form_->findChildren<TextBox*>()) {
             if (box->parentWidget() == form_->cboProtocol ||
                 box->parentWidget() == form_->cmbTarget) {
                 continue;
@@ -472,9 +472,9 @@ private slots:
         QFETCH(QStringList, enabled);
         QFETCH(QStringList, disabled);
         // Switching a box on or off never changes what it holds.
-        const QList<QLineEdit*> boxes =
-            form_->surface->findChildren<QLineEdit*>(QString(), Qt::FindChildrenRecursively);
-        for (QLineEdit* box : boxes) {
+        const QList<TextBox*> boxes =
+            form_->surface->findChildren<TextBox*>(QString(), Qt::FindChildrenRecursively);
+        for (TextBox* box : boxes) {
             if (!box->objectName().isEmpty()) {
                 box->setText(box->objectName() + QStringLiteral(" text"));
             }
@@ -490,7 +490,7 @@ private slots:
         for (const QString& name : disabled) {
             QVERIFY2(!Control(name)->isEnabled(), qPrintable(name));
         }
-        for (QLineEdit* box : boxes) {
+        for (TextBox* box : boxes) {
             if (!box->objectName().isEmpty()) {
                 QCOMPARE(box->text(), box->objectName() + QStringLiteral(" text"));
             }
@@ -630,7 +630,7 @@ private slots:
             Click(QString::fromLatin1(name));
         }
         form_->cboProtocol->setCurrentIndex(0);
-        for (QLineEdit* box : form_->surface->findChildren<QLineEdit*>()) {
+        for (TextBox* box : form_->surface->findChildren<TextBox*>()) {
             if (!box->objectName().isEmpty()) {
                 box->setText(QStringLiteral("typed"));
             }
@@ -783,7 +783,7 @@ private slots:
         QFETCH(QString, after);
         const QString big = QStringLiteral("long <&\"> text ").repeated(64 * 1024) + "END";
         Apply(first);
-        Paste(Control<QLineEdit>(box), big);
+        Paste(Control<TextBox>(box), big);
         Generate();
         QCOMPARE(form_->lblResult->text(), before + big + after);
         form_->cmdCopy->click();
@@ -815,7 +815,7 @@ private slots:
         QFETCH(QString, way);
         QFETCH(QString, afterwards);
         Click(check);
-        auto* statusBox = Control<QLineEdit>(box);
+        auto* statusBox = Control<TextBox>(box);
         ModalCloser closer;
         if (way == "typed") {
             statusBox->setFocus();
@@ -838,7 +838,7 @@ private slots:
     void otherBoxesTakeApostrophesWithoutReaction() {
         ModalCloser closer;
         Click("chkAddCode");
-        for (QLineEdit* box : {form_->txtURL, form_->txtExtraOver, form_->txtExtraOut,
+        for (TextBox* box : {form_->txtURL, form_->txtExtraOver, form_->txtExtraOut,
                                form_->txtAddCode, form_->txtBetween}) {
             box->setFocus();
             QTest::keyClicks(box, "it's");

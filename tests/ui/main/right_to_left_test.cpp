@@ -12,13 +12,13 @@
 #include "ui/main/qt_text.h"
 #include "ui/main/result_panel.h"
 #include "ui/main/result_panel_isolates.h"
+#include "ui/main/text_box.h"
 
 #include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGlyphRun>
-#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>

@@ -12,11 +12,11 @@
 #include "ui/look/look.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/result_panel.h"
+#include "ui/main/text_box.h"
 
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <memory>

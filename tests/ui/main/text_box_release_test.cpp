@@ -8,11 +8,11 @@
 #include "tests/ui/support/main_window_fixture.h"
 #include "tests/ui/support/ui_test_support.h"
 #include "ui/main/frm_main.h"
+#include "ui/main/text_box.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QLineEdit>
 #include <QStyleHints>
 #include <QTest>
 
@@ -34,8 +34,8 @@ void LetPaintsHappen() {
 class TextBoxReleaseTest : public quorvel::test::MainWindowFixture {
     Q_OBJECT
 
-    QLineEdit* FocusedLongBox() {
-        QLineEdit* box = form_->txtBetween;
+    TextBox* FocusedLongBox() {
+        TextBox* box = form_->txtBetween;
         box->setText(QString(kLongText, QLatin1Char('w')));
         box->setFocus();
         box->end(false);
@@ -44,7 +44,7 @@ class TextBoxReleaseTest : public quorvel::test::MainWindowFixture {
     }
 
     // Paints of `box` from now until pending events are handled, after `step`.
-    template <typename Step> int PaintsAfter(QLineEdit* box, Step step) {
+    template <typename Step> int PaintsAfter(TextBox* box, Step step) {
         quorvel::test::PaintCounter counter;
         box->installEventFilter(&counter);
         step();
@@ -83,7 +83,7 @@ private slots:
         QFETCH(Qt::KeyboardModifiers, pressedWith);
         QFETCH(Qt::KeyboardModifiers, releasedWith);
         QGuiApplication::clipboard()->setText(QStringLiteral("p"));
-        QLineEdit* box = FocusedLongBox();
+        TextBox* box = FocusedLongBox();
         const auto typed = static_cast<Qt::Key>(key);
         QTest::keyPress(box, typed, pressedWith);
         LetPaintsHappen();
@@ -94,7 +94,7 @@ private slots:
 
     // The Tab's press moves the focus into the box, its release comes to the box.
     void theReleaseOfTheTabThatBroughtTheFocusDoesNotRepaintTheBox() {
-        QLineEdit* box = FocusedLongBox();
+        TextBox* box = FocusedLongBox();
         form_->chkBetween->setFocus();
         LetPaintsHappen();
         QTest::keyPress(form_->chkBetween, Qt::Key_Tab);
@@ -105,17 +105,17 @@ private slots:
 
     // The press of a typed key is drawn, so the count above sees paints at all.
     void aTypedKeyRepaintsTheBox() {
-        QLineEdit* box = FocusedLongBox();
+        TextBox* box = FocusedLongBox();
         QVERIFY(PaintsAfter(box, [&] { QTest::keyPress(box, Qt::Key_X); }) > 0);
         QCOMPARE(box->text().size(), kLongText + 1);
     }
 
-    // A blinking cursor is restarted by each release, as QLineEdit does, and so stays lit
+    // A blinking cursor is restarted by each release, as TextBox does, and so stays lit
     // while keys are typed.
     void aBlinkingCursorIsRestartedByTheRelease() {
         const int steady = QGuiApplication::styleHints()->cursorFlashTime();
         QApplication::setCursorFlashTime(1000);
-        QLineEdit* box = FocusedLongBox();
+        TextBox* box = FocusedLongBox();
         QTest::keyPress(box, Qt::Key_X);
         LetPaintsHappen();
         const int paints = PaintsAfter(box, [&] { QTest::keyRelease(box, Qt::Key_X); });
