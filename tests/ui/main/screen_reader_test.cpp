@@ -414,7 +414,12 @@ private slots:
         const QRect character = text->characterRect(4);
         QVERIFY(!character.isEmpty());
         const QRect onScreen(textBox->mapToGlobal(QPoint(0, 0)), textBox->size());
-        QVERIFY(onScreen.contains(character));
+        QVERIFY2(onScreen.contains(character),
+                 qPrintable(QStringLiteral("(%1, %2) outside the box at (%3, %4)")
+                                .arg(character.x())
+                                .arg(character.y())
+                                .arg(onScreen.x())
+                                .arg(onScreen.y())));
         QCOMPARE(text->offsetAtPoint(character.center()), 4);
         QVERIFY(text->characterRect(11).isEmpty()); // after the last character
     }
