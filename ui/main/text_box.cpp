@@ -103,20 +103,18 @@ void TextBox::setText(const QString& text) {
     hscroll_ = 0;
     stretchStart_ = 0;
     SetCursorAndAnchor(int(text_.size()), int(text_.size()));
-    if (QAccessible::isActive()) {
-        if (old.isEmpty()) {
-            QAccessibleTextInsertEvent event(this, 0, text_);
-            event.setCursorPosition(cursor_);
-            QAccessible::updateAccessibility(&event);
-        } else if (text_.isEmpty()) {
-            QAccessibleTextRemoveEvent event(this, 0, old);
-            event.setCursorPosition(cursor_);
-            QAccessible::updateAccessibility(&event);
-        } else {
-            QAccessibleTextUpdateEvent event(this, 0, old, text_);
-            event.setCursorPosition(cursor_);
-            QAccessible::updateAccessibility(&event);
-        }
+    if (old.isEmpty()) {
+        QAccessibleTextInsertEvent event(this, 0, text_);
+        event.setCursorPosition(cursor_);
+        QAccessible::updateAccessibility(&event);
+    } else if (text_.isEmpty()) {
+        QAccessibleTextRemoveEvent event(this, 0, old);
+        event.setCursorPosition(cursor_);
+        QAccessible::updateAccessibility(&event);
+    } else {
+        QAccessibleTextUpdateEvent event(this, 0, old, text_);
+        event.setCursorPosition(cursor_);
+        QAccessible::updateAccessibility(&event);
     }
     update();
     emit textChanged(text_);
@@ -182,19 +180,15 @@ void TextBox::SetCursorAndAnchor(int cursor, int anchor) {
     update();
     updateMicroFocus();
     if (selectionMoved) {
-        if (QAccessible::isActive()) {
-            QAccessibleTextSelectionEvent event(this, std::min(cursor_, anchor_),
-                                                std::max(cursor_, anchor_));
-            event.setCursorPosition(cursor_);
-            QAccessible::updateAccessibility(&event);
-        }
+        QAccessibleTextSelectionEvent event(this, std::min(cursor_, anchor_),
+                                            std::max(cursor_, anchor_));
+        event.setCursorPosition(cursor_);
+        QAccessible::updateAccessibility(&event);
         emit selectionChanged();
     }
     if (oldCursor != cursor_) {
-        if (QAccessible::isActive()) {
-            QAccessibleTextCursorEvent event(this, cursor_);
-            QAccessible::updateAccessibility(&event);
-        }
+        QAccessibleTextCursorEvent event(this, cursor_);
+        QAccessible::updateAccessibility(&event);
         emit cursorPositionChanged(oldCursor, cursor_);
     }
 }
@@ -256,17 +250,15 @@ void TextBox::Apply(const Edit& edit, bool forward, bool edited) {
     text_.replace(edit.position, out.size(), in);
     stretchValid_ = false;
     rightToLeft_ = -1;
-    if (QAccessible::isActive()) {
-        if (!out.isEmpty() && !in.isEmpty()) {
-            QAccessibleTextUpdateEvent event(this, edit.position, out, in);
-            QAccessible::updateAccessibility(&event);
-        } else if (!out.isEmpty()) {
-            QAccessibleTextRemoveEvent event(this, edit.position, out);
-            QAccessible::updateAccessibility(&event);
-        } else {
-            QAccessibleTextInsertEvent event(this, edit.position, in);
-            QAccessible::updateAccessibility(&event);
-        }
+    if (!out.isEmpty() && !in.isEmpty()) {
+        QAccessibleTextUpdateEvent event(this, edit.position, out, in);
+        QAccessible::updateAccessibility(&event);
+    } else if (!out.isEmpty()) {
+        QAccessibleTextRemoveEvent event(this, edit.position, out);
+        QAccessible::updateAccessibility(&event);
+    } else {
+        QAccessibleTextInsertEvent event(this, edit.position, in);
+        QAccessible::updateAccessibility(&event);
     }
     if (forward) {
         const int after = edit.position + int(in.size());
