@@ -90,7 +90,11 @@ class TextChangeRecorderPlugin : public QAccessibleBridgePlugin {
     Q_PLUGIN_METADATA(IID QAccessibleBridgeFactoryInterface_iid FILE "screen_reader_test.json")
 
 public:
-    QAccessibleBridge* create(const QString&) override { return new TextChangeRecorder; }
+    // Qt keeps the bridges it loads until the program ends and never deletes them.
+    QAccessibleBridge* create(const QString&) override {
+        static TextChangeRecorder recorder;
+        return &recorder;
+    }
 };
 
 // The form's text boxes, each with the name a screen reader speaks for it.
