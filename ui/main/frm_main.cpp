@@ -269,8 +269,25 @@ void frmMain::ConnectHandlers() {
     connect(chkJava1, &QCheckBox::toggled, this, &frmMain::chkJava1_Click);
     connect(chkAddCode, &QCheckBox::toggled, this, &frmMain::chkAddCode_Click);
 
+    for (TextBox* box : Boxes()) {
+        connect(box, &TextBox::textChanged, this,
+                [this] { module_.ReadyMemoryForTexts(TextUnits()); });
+    }
     connect(txtJava, &TextBox::textChanged, this, &frmMain::txtJava_Change);
     connect(txtJavaOut, &TextBox::textChanged, this, &frmMain::txtJavaOut_Change);
+}
+
+std::array<TextBox*, 8> frmMain::Boxes() const {
+    return {txtURL, txtJava, txtExtraOver, txtJavaOut, txtExtraOut, txtTarget, txtAddCode,
+            txtBetween};
+}
+
+qsizetype frmMain::TextUnits() const {
+    qsizetype units = 0;
+    for (const TextBox* box : Boxes()) {
+        units += box->text().size();
+    }
+    return units;
 }
 
 void frmMain::SetTabOrder() {

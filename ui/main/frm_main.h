@@ -17,6 +17,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <array>
 
 class QAction;
 class QCheckBox;
@@ -118,6 +119,8 @@ private:
     void txtJavaOut_Change() { RefuseApostrophe(txtJavaOut); }
 
     void RefuseApostrophe(TextBox* statusBox);
+    std::array<TextBox*, 8> Boxes() const;
+    qsizetype TextUnits() const; // in all the boxes
     void KeepChosenTargetAsTabStop();
 
     // The About window, a child of this one, while it exists: none before the first showing

@@ -14,6 +14,9 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QRadioButton>
+#include <algorithm>
+#include <memory>
+#include <unistd.h>
 
 namespace quorvel {
 namespace {
@@ -26,7 +29,39 @@ void SetValue(QCheckBox* box, CheckValue value) {
     box->setChecked(value == kChecked);
 }
 
+// Generate copies the texts four times (the form's values, the closing text, the result code
+// and the panel's text), and Export once more as UTF-8: ten bytes for each code unit.
+constexpr qsizetype kCommandBytesPerUnit = 10;
+// Below this the heap's memory is at hand anyway; above the other, glibc maps each block
+// apart again (app/program.cpp), so memory readied in the heap would not serve.
+constexpr qsizetype kLeastMemoryReadied = 1024 * 1024;
+constexpr qsizetype kMostMemoryReadied = 32 * 1024 * 1024;
+
+// Writes once to each page of `bytes` taken from the heap and gives them back to it, which
+// keeps them: the first command that needs them finds them mapped.
+void FaultIn(qsizetype bytes) {
+    const auto block = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(bytes));
+    volatile char* const pages = block.get(); // the writes are the point, not their values
+    const qsizetype page = sysconf(_SC_PAGESIZE);
+    for (qsizetype at = 0; at < bytes; at += page) {
+        pages[at] = 0;
+    }
+}
+
 } // namespace
+
+// A box that takes megabytes at once (a paste) no longer lays them out, so the memory the
+// commands on them will copy them into has not been touched yet, and the first Generate
+// would wait for the kernel to fault in each page of each copy: at 1 MiB some 2,000 of them,
+// 4 ms. They are faulted in here, as the text arrives, once for each new size.
+void modMain::ReadyMemoryForTexts(qsizetype units) {
+    const qsizetype wanted = std::min(units * kCommandBytesPerUnit, kMostMemoryReadied);
+    if (wanted < kLeastMemoryReadied || wanted <= memoryReady_) {
+        return;
+    }
+    FaultIn(wanted);
+    memoryReady_ = wanted;
+}
 
 FormValues ReadFormValues(const frmMain& form) {
     FormValues values;

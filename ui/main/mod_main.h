@@ -8,6 +8,8 @@
 
 #include "compose/anchor_composer.h"
 
+#include <QtGlobal>
+
 namespace quorvel {
 
 class frmMain;
@@ -27,9 +29,13 @@ public:
 
     const CodeParts& codeParts() const { return codeParts_; }
 
+    // The boxes now hold `units` UTF-16 code units between them (see mod_main.cpp).
+    void ReadyMemoryForTexts(qsizetype units);
+
 private:
     frmMain& form_;
     CodeParts codeParts_;
+    qsizetype memoryReady_ = 0; // bytes of the heap already faulted in for the commands
 };
 
 } // namespace quorvel

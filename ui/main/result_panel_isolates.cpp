@@ -12,10 +12,15 @@ constexpr char16_t kRightToLeftIsolate = 0x2067;
 constexpr char16_t kFirstStrongIsolate = 0x2068;
 constexpr char16_t kPopDirectionalIsolate = 0x2069;
 
-// How many isolates `text` opens and does not close.
+// How many isolates `text` opens and does not close. Most texts hold none: the first look,
+// for any of the four marks at all, is a plain scan that the compiler vectorises.
 int OpenIsolates(QStringView text) {
+    const auto isMark = [](QChar c) {
+        return char16_t(c.unicode() - kLeftToRightIsolate) <= kPopDirectionalIsolate - kLeftToRightIsolate;
+    };
+    const auto first = std::find_if(text.begin(), text.end(), isMark);
     int open = 0;
-    for (const QChar c : text) {
+    for (const QChar c : QStringView(first, text.end())) {
         const char16_t unit = c.unicode();
         if (unit == kLeftToRightIsolate || unit == kRightToLeftIsolate ||
             unit == kFirstStrongIsolate) {
