@@ -368,28 +368,26 @@ void TextBox::DeleteOnce() {
 
 // --- Moving over characters and words -----------------------------------------------------
 
-int TextBox::NextCursorPosition(int position) const {
-    if (position >= text_.size()) {
+// The grapheme boundary after (`forward`) or before `position`, found in the characters near
+// it: the whole text would be a megabyte to look through.
+int TextBox::GraphemeBoundary(int position, bool forward) const {
+    if (forward ? position >= text_.size() : position <= 0) {
         return position;
     }
     const int from = std::max(0, position - kGraphemeReach);
     const int to = std::min(int(text_.size()), position + kGraphemeReach);
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text_.constData() + from, to - from);
     finder.setPosition(position - from);
-    const qsizetype next = finder.toNextBoundary();
-    return next < 0 ? to : from + int(next);
+    const qsizetype found = forward ? finder.toNextBoundary() : finder.toPreviousBoundary();
+    return found < 0 ? (forward ? to : from) : from + int(found);
+}
+
+int TextBox::NextCursorPosition(int position) const {
+    return GraphemeBoundary(position, true);
 }
 
 int TextBox::PreviousCursorPosition(int position) const {
-    if (position <= 0) {
-        return position;
-    }
-    const int from = std::max(0, position - kGraphemeReach);
-    const int to = std::min(int(text_.size()), position + kGraphemeReach);
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text_.constData() + from, to - from);
-    finder.setPosition(position - from);
-    const qsizetype previous = finder.toPreviousBoundary();
-    return previous < 0 ? from : from + int(previous);
+    return GraphemeBoundary(position, false);
 }
 
 // A word move skips a run of punctuation or a run of other non-blank characters, and then
@@ -707,7 +705,8 @@ QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const {
 
 // --- Laying out what the box shows --------------------------------------------------------
 
-QRect TextBox::ContentsRect() const {
+// The frame as QLineEdit describes it to the style.
+QStyleOptionFrame TextBox::PanelOption() const {
     QStyleOptionFrame panel;
     panel.initFrom(this);
     panel.rect = contentsRect();
@@ -715,6 +714,11 @@ QRect TextBox::ContentsRect() const {
     panel.midLineWidth = 0;
     panel.state |= QStyle::State_Sunken;
     panel.features = QStyleOptionFrame::None;
+    return panel;
+}
+
+QRect TextBox::ContentsRect() const {
+    const QStyleOptionFrame panel = PanelOption();
     return style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
 }
 
@@ -862,11 +866,7 @@ QSize TextBox::sizeHint() const {
     const QFontMetrics metrics = fontMetrics();
     const int height = std::max(metrics.height(), 14) + 2 * kVerticalMargin;
     const int width = metrics.horizontalAdvance(QLatin1Char('x')) * 17 + 2 * kHorizontalMargin;
-    QStyleOptionFrame panel;
-    panel.initFrom(this);
-    panel.rect = contentsRect();
-    panel.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, this);
-    panel.state |= QStyle::State_Sunken;
+    const QStyleOptionFrame panel = PanelOption();
     return style()->sizeFromContents(QStyle::CT_LineEdit, &panel, QSize(width, height), this);
 }
 
@@ -875,11 +875,7 @@ QSize TextBox::minimumSizeHint() const {
     const QFontMetrics metrics = fontMetrics();
     const int height = metrics.height() + std::max(2 * kVerticalMargin, metrics.leading());
     const int width = metrics.maxWidth();
-    QStyleOptionFrame panel;
-    panel.initFrom(this);
-    panel.rect = contentsRect();
-    panel.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, this);
-    panel.state |= QStyle::State_Sunken;
+    const QStyleOptionFrame panel = PanelOption();
     return style()->sizeFromContents(QStyle::CT_LineEdit, &panel, QSize(width, height), this);
 }
 
@@ -887,13 +883,7 @@ QSize TextBox::minimumSizeHint() const {
 
 void TextBox::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    QStyleOptionFrame panel;
-    panel.initFrom(this);
-    panel.rect = contentsRect();
-    panel.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, this);
-    panel.midLineWidth = 0;
-    panel.state |= QStyle::State_Sunken;
-    panel.features = QStyleOptionFrame::None;
+    const QStyleOptionFrame panel = PanelOption();
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
 
     LayOut();

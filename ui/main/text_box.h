@@ -13,6 +13,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QStyleOptionFrame>
 #include <QTextLayout>
 #include <QWidget>
 #include <vector>
@@ -126,6 +127,7 @@ private:
     void CopyToSelectionClipboard() const;
 
     // The stretch of text laid out, and the box's scroll within it.
+    int GraphemeBoundary(int position, bool forward) const;
     int NextCursorPosition(int position) const;
     int PreviousCursorPosition(int position) const;
     int NextWordStart(int position) const;
@@ -133,6 +135,7 @@ private:
     void LayOut() const;
     void LayOutStretch(int start) const;
     QRect LineRect() const;
+    QStyleOptionFrame PanelOption() const;
     QRect ContentsRect() const;
     QPoint TextOrigin() const;
     void ScrollToCursor() const;
