@@ -56,7 +56,10 @@ int OpenMainWindow(char* programName, bool platformChosen) {
     ApplyLook(*app);
     frmMain form;
     form.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // Gone from the screen before the megabytes the form may hold are given back.
+    form.hide();
+    return status;
 }
 
 } // namespace
