@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <cstdio>
-#include <malloc.h>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,18 +24,6 @@ constexpr char kApplicationName[] = "quorvel";
 
 void Print(std::FILE* stream, const std::string& text) {
     std::fputs(text.c_str(), stream);
-}
-
-// A form's texts may run to megabytes, and each command makes a few copies of them. glibc
-// maps a block that large afresh each time and unmaps it when freed, so every Generate would
-// fault in each page of each copy again. Kept in the heap, as glibc itself keeps them once a
-// large block has been freed (it then raises these two limits to the block's size, and to
-// twice that), the pages serve the next command. Memory is handed back above 64 MiB free.
-void KeepLargeBlocksInTheHeap() {
-#ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024); // glibc's own upper bound for it
-    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
-#endif
 }
 
 // `platformChosen`: the program chose the platforms that Qt tries (ApplyPlatform).
@@ -86,7 +73,6 @@ int RunProgram(int argc, char** argv) {
         return kExitNoDisplay;
     }
     ApplyPlatform(platform);
-    KeepLargeBlocksInTheHeap();
     char fallbackName[] = "quorvel"; // argv may be empty
     return OpenMainWindow(argc > 0 ? argv[0] : fallbackName, platform != Platform::UsersChoice);
 }

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QRadioButton>
 #include <algorithm>
+#include <malloc.h>
 #include <memory>
 #include <unistd.h>
 
@@ -37,6 +38,18 @@ constexpr qsizetype kCommandBytesPerUnit = 10;
 constexpr qsizetype kLeastMemoryReadied = 1024 * 1024;
 constexpr qsizetype kMostMemoryReadied = 32 * 1024 * 1024;
 
+// glibc maps a block of megabytes afresh each time and unmaps it when freed, so each command
+// would fault in each page of each copy again. Kept in the heap, as glibc itself keeps them
+// once a large block has been freed (it then raises these two limits to the block's size,
+// and to twice that), the pages serve the next command. Set only once a text is that large:
+// kept from the start, the heap would also keep what the start-up frees.
+void KeepLargeBlocksInTheHeap() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, int{kMostMemoryReadied}); // glibc's own upper bound for it
+    mallopt(M_TRIM_THRESHOLD, int{2 * kMostMemoryReadied});
+#endif
+}
+
 // Writes once to each page of `bytes` taken from the heap and gives them back to it, which
 // keeps them: the first command that needs them finds them mapped.
 void FaultIn(qsizetype bytes) {
@@ -58,6 +71,9 @@ void modMain::ReadyMemoryForTexts(qsizetype units) {
     const qsizetype wanted = std::min(units * kCommandBytesPerUnit, kMostMemoryReadied);
     if (wanted < kLeastMemoryReadied || wanted <= memoryReady_) {
         return;
+    }
+    if (memoryReady_ == 0) {
+        KeepLargeBlocksInTheHeap();
     }
     FaultIn(wanted);
     memoryReady_ = wanted;
