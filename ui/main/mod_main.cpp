@@ -18,6 +18,7 @@
 #include <malloc.h>
 #include <memory>
 #include <unistd.h>
+#include <vector>
 
 namespace quorvel {
 namespace {
@@ -33,10 +34,12 @@ void SetValue(QCheckBox* box, CheckValue value) {
 // Generate copies the texts four times (the form's values, the closing text, the result code
 // and the panel's text), and Export once more as UTF-8: ten bytes for each code unit.
 constexpr qsizetype kCommandBytesPerUnit = 10;
-// Below this the heap's memory is at hand anyway; above the other, glibc maps each block
-// apart again (app/program.cpp), so memory readied in the heap would not serve.
+// Below this the heap's memory is at hand anyway. The memory is readied in pieces that
+// glibc takes from the heap (each below M_MMAP_THRESHOLD), up to the most that it keeps.
 constexpr qsizetype kLeastMemoryReadied = 1024 * 1024;
-constexpr qsizetype kMostMemoryReadied = 32 * 1024 * 1024;
+constexpr qsizetype kMostMemoryReadied = 128 * 1024 * 1024;
+constexpr qsizetype kPieceReadied = 8 * 1024 * 1024;
+constexpr int kLargestHeapBlock = 32 * 1024 * 1024; // glibc's own upper bound for it
 
 // glibc maps a block of megabytes afresh each time and unmaps it when freed, so each command
 // would fault in each page of each copy again. Kept in the heap, as glibc itself keeps them
@@ -45,19 +48,22 @@ constexpr qsizetype kMostMemoryReadied = 32 * 1024 * 1024;
 // kept from the start, the heap would also keep what the start-up frees.
 void KeepLargeBlocksInTheHeap() {
 #ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, int{kMostMemoryReadied}); // glibc's own upper bound for it
-    mallopt(M_TRIM_THRESHOLD, int{2 * kMostMemoryReadied});
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+    mallopt(M_TRIM_THRESHOLD, int{kMostMemoryReadied});
 #endif
 }
 
 // Writes once to each page of `bytes` taken from the heap and gives them back to it, which
 // keeps them: the first command that needs them finds them mapped.
 void FaultIn(qsizetype bytes) {
-    const auto block = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(bytes));
-    volatile char* const pages = block.get(); // the writes are the point, not their values
     const qsizetype page = sysconf(_SC_PAGESIZE);
-    for (qsizetype at = 0; at < bytes; at += page) {
-        pages[at] = 0;
+    std::vector<std::unique_ptr<char[]>> pieces; // all held until the last, then freed as one
+    for (qsizetype done = 0; done < bytes; done += kPieceReadied) {
+        pieces.push_back(std::make_unique_for_overwrite<char[]>(std::size_t{kPieceReadied}));
+        volatile char* const pages = pieces.back().get(); // the writes are the point
+        for (qsizetype at = 0; at < kPieceReadied; at += page) {
+            pages[at] = 0;
+        }
     }
 }
 
