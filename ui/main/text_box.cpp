@@ -56,6 +56,25 @@ QString Shown(QStringView text) {
     return shown;
 }
 
+// Text that a key types: printable, a format character, or a pair of surrogates; not with
+// Ctrl alone (Alt+Ctrl is AltGr on some keyboards).
+bool IsTypedText(const QKeyEvent& event) {
+    const QString text = event.text();
+    if (text.isEmpty()) {
+        return false;
+    }
+    const QChar c = text.at(0);
+    if (c.category() == QChar::Other_Format) {
+        return true;
+    }
+    if (event.modifiers() == Qt::ControlModifier ||
+        event.modifiers() == (Qt::ShiftModifier | Qt::ControlModifier)) {
+        return false;
+    }
+    return c.isPrint() || c.category() == QChar::Other_PrivateUse ||
+           (c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
+}
+
 } // namespace
 
 TextBox::TextBox(QWidget* parent)
@@ -480,43 +499,19 @@ bool TextBox::IsEditingKey(QKeyEvent* event) const {
     }
 }
 
-// Text that a key types: printable, a format character, or a pair of surrogates; not with
-// Ctrl alone (Alt+Ctrl is AltGr on some keyboards).
-bool IsTypedText(const QKeyEvent& event) {
-    const QString text = event.text();
-    if (text.isEmpty()) {
-        return false;
-    }
-    const QChar c = text.at(0);
-    if (c.category() == QChar::Other_Format) {
-        return true;
-    }
-    if (event.modifiers() == Qt::ControlModifier ||
-        event.modifiers() == (Qt::ShiftModifier | Qt::ControlModifier)) {
-        return false;
-    }
-    return c.isPrint() || c.category() == QChar::Other_PrivateUse ||
-           (c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
-}
-
 void TextBox::keyPressEvent(QKeyEvent* event) {
-    if (HandleStandardKey(event)) {
-        event->accept();
-        if (layoutDirection() != TextDirection()) {
-            setLayoutDirection(TextDirection());
+    if (!HandleStandardKey(event)) {
+        const bool unshifted = !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
+        if (event->key() == Qt::Key_Backspace && unshifted) {
+            BackspaceOnce();
+        } else if (IsTypedText(*event)) {
+            const int from = hasSelectedText() ? selectionStart() : cursor_;
+            const int to = hasSelectedText() ? selectionEnd() : cursor_;
+            Replace(from, to, event->text(), Step::Typing);
+        } else {
+            event->ignore();
+            return;
         }
-        return;
-    }
-    const bool unshifted = !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
-    if (event->key() == Qt::Key_Backspace && unshifted) {
-        BackspaceOnce();
-    } else if (IsTypedText(*event)) {
-        const int from = hasSelectedText() ? selectionStart() : cursor_;
-        const int to = hasSelectedText() ? selectionEnd() : cursor_;
-        Replace(from, to, event->text(), Step::Typing);
-    } else {
-        event->ignore();
-        return;
     }
     event->accept();
     // The box takes the direction of what it holds, as QLineEdit does.
@@ -807,13 +802,17 @@ void TextBox::LayOut() const {
     ScrollToCursor();
 }
 
+// Where the cursor is drawn in the stretch: inside an input method's preedit text if any.
+int TextBox::CursorInStretch() const {
+    return cursor_ - stretchStart_ + (preedit_.isEmpty() ? 0 : preeditCursor_);
+}
+
 // QLineEdit's scrolling: the cursor kept in the line, and no room left after the text's end
 // while the text is wider than the line.
 void TextBox::ScrollToCursor() const {
     const QTextLine line = stretch_.lineAt(0);
     const int width = LineRect().width();
-    const int cursorX = qRound(line.cursorToX(cursor_ - stretchStart_ + preeditCursor_ *
-                                                                        !preedit_.isEmpty()));
+    const int cursorX = qRound(line.cursorToX(CursorInStretch()));
     const bool toTheEnd = stretchStart_ + stretch_.text().size() == text_.size();
     const int used = toTheEnd ? qRound(line.naturalTextWidth()) + 1 : std::numeric_limits<int>::max() / 2;
     if (used <= width && stretchStart_ == 0) {
@@ -833,8 +832,7 @@ void TextBox::ScrollToCursor() const {
 QRect TextBox::cursorRect() const {
     LayOut();
     const QTextLine line = stretch_.lineAt(0);
-    const int position = cursor_ - stretchStart_ + (preedit_.isEmpty() ? 0 : preeditCursor_);
-    const int x = qRound(line.cursorToX(position));
+    const int x = qRound(line.cursorToX(CursorInStretch()));
     const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
     return QRect(x - 5, 0, width + 9, qRound(line.height()) + 1).translated(TextOrigin());
 }
@@ -908,8 +906,7 @@ void TextBox::paintEvent(QPaintEvent* /*event*/) {
         hasFocus() && cursorLit_ &&
         (!hasSelectedText() || style()->styleHint(QStyle::SH_BlinkCursorWhenTextSelected, &panel, this));
     if (showCursor) {
-        const int position = cursor_ - stretchStart_ + (preedit_.isEmpty() ? 0 : preeditCursor_);
-        stretch_.drawCursor(&painter, origin, position,
+        stretch_.drawCursor(&painter, origin, CursorInStretch(),
                             style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this));
     }
 }

@@ -138,6 +138,7 @@ private:
     QStyleOptionFrame PanelOption() const;
     QRect ContentsRect() const;
     QPoint TextOrigin() const;
+    int CursorInStretch() const;
     void ScrollToCursor() const;
     void RestartBlinking();
 
